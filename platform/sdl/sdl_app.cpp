@@ -14,7 +14,9 @@ namespace {
 constexpr uint32_t kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 // SDL falls back to these when no display answers; they open windows nobody sees.
-bool Invisible(const char* driver) { return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0; }
+bool Invisible(const char* driver) {
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
 
 bool Requested(const char* driver) {
   const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -45,7 +47,8 @@ std::unique_ptr<SdlApp> SdlApp::Open(const WindowConfig& config, std::string& er
     return nullptr;
   }
   if (Invisible(driver) && !Requested(driver)) {
-    error = NeedsDisplay(config.title, fmt::format("only the invisible {} video driver is available", driver));
+    error =
+        NeedsDisplay(config.title, fmt::format("only the invisible {} video driver is available", driver));
     return nullptr;
   }
   app->window_ = SdlWindow::Create(config, error);

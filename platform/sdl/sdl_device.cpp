@@ -34,8 +34,8 @@ SDL_BlendMode Premultiplied(render::BlendMode blend) {
 uint32_t Premultiply(uint32_t packed) {
   uint32_t a = packed >> 24;
   auto channel = [a](uint32_t c) { return (c * a + 127) / 255; };
-  return channel(packed & 0xFF) | (channel((packed >> 8) & 0xFF) << 8) | (channel((packed >> 16) & 0xFF) << 16) |
-         (a << 24);
+  return channel(packed & 0xFF) | (channel((packed >> 8) & 0xFF) << 8) |
+         (channel((packed >> 16) & 0xFF) << 16) | (a << 24);
 }
 
 // A pixel belongs to the clip when its centre lies inside.
@@ -79,7 +79,8 @@ render::TextureId SdlDevice::CreateTexture(const render::Bitmap& bitmap) {
   SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           bitmap.width, bitmap.height);
   if (!handle || SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
-    Log::Error(fmt::format("texture of {} x {} not created: {}", bitmap.width, bitmap.height, SDL_GetError()));
+    Log::Error(
+        fmt::format("texture of {} x {} not created: {}", bitmap.width, bitmap.height, SDL_GetError()));
     if (handle) SDL_DestroyTexture(handle);
     return 0;
   }
@@ -107,10 +108,9 @@ void SdlDevice::UpdateTexture(render::TextureId texture, int x, int y, const ren
 }
 
 render::TextureId SdlDevice::CreateRenderTarget(int width, int height) {
-  SDL_Texture* handle =
-      width > 0 && height > 0
-          ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
-          : nullptr;
+  SDL_Texture* handle = width > 0 && height > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                                    SDL_TEXTUREACCESS_TARGET, width, height)
+                                                : nullptr;
   if (!handle) {
     Log::Error(fmt::format("render target of {} x {} not created: {}", width, height, SDL_GetError()));
     return 0;
@@ -150,7 +150,8 @@ int SdlDevice::Height() const {
 void SdlDevice::Submit(const render::DrawList& list) {
   for (const render::Pass& pass : list.passes) {
     if (static_cast<size_t>(pass.firstBatch) + pass.batchCount > list.batches.size()) {
-      Log::Error(fmt::format("pass reaches batch {} of {}", pass.firstBatch + pass.batchCount, list.batches.size()));
+      Log::Error(
+          fmt::format("pass reaches batch {} of {}", pass.firstBatch + pass.batchCount, list.batches.size()));
       continue;
     }
     SDL_Texture* target = nullptr;
@@ -167,7 +168,8 @@ void SdlDevice::Submit(const render::DrawList& list) {
     if (pass.clear) {
       uint32_t packed = pass.clearColor.Packed();
       if (target) packed = Premultiply(packed);
-      SDL_SetRenderDrawColor(renderer_, packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF, packed >> 24);
+      SDL_SetRenderDrawColor(renderer_, packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF,
+                             packed >> 24);
       SDL_RenderClear(renderer_);
     }
     for (uint32_t i = 0; i < pass.batchCount; ++i) Draw(list, list.batches[pass.firstBatch + i]);
@@ -179,8 +181,9 @@ void SdlDevice::Submit(const render::DrawList& list) {
 
 void SdlDevice::Draw(const render::DrawList& list, const render::Batch& batch) {
   if (batch.indexCount == 0) return;
-  if (static_cast<size_t>(batch.firstIndex) + batch.indexCount > list.indices.size() || batch.indexCount % 3 != 0 ||
-      batch.indexCount > static_cast<uint32_t>(INT_MAX) || list.vertices.size() > static_cast<size_t>(INT_MAX)) {
+  if (static_cast<size_t>(batch.firstIndex) + batch.indexCount > list.indices.size() ||
+      batch.indexCount % 3 != 0 || batch.indexCount > static_cast<uint32_t>(INT_MAX) ||
+      list.vertices.size() > static_cast<size_t>(INT_MAX)) {
     Log::Error(fmt::format("batch of indices {} + {} does not fit {} indices in triangles", batch.firstIndex,
                            batch.indexCount, list.indices.size()));
     return;
@@ -199,7 +202,7 @@ void SdlDevice::Draw(const render::DrawList& list, const render::Batch& batch) {
 
   if (batch.clipped) {
     SDL_Rect clip = ClipPixels(batch.clip);
-    // SDL takes an empty clip rectangle as no clipping at all.
+    // Nothing of the batch shows.
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &clip);
   } else {
@@ -226,14 +229,16 @@ void SdlDevice::Draw(const render::DrawList& list, const render::Batch& batch) {
   const render::Vertex* vertices = list.vertices.data();
   constexpr int stride = sizeof(render::Vertex);
   if (SDL_RenderGeometryRaw(renderer_, texture, &vertices->position.x, stride,
-                            reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x, stride,
-                            static_cast<int>(list.vertices.size()), list.indices.data() + batch.firstIndex,
-                            static_cast<int>(batch.indexCount), sizeof(int)) != 0) {
+                            reinterpret_cast<const SDL_Color*>(&vertices->color), stride, &vertices->uv.x,
+                            stride, static_cast<int>(list.vertices.size()),
+                            list.indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount),
+                            sizeof(int)) != 0) {
     Log::Error(fmt::format("batch not drawn: {}", SDL_GetError()));
   }
 }
 
-void SdlDevice::DrawPremultiplied(const render::DrawList& list, const render::Batch& batch, SDL_Texture* texture) {
+void SdlDevice::DrawPremultiplied(const render::DrawList& list, const render::Batch& batch,
+                                  SDL_Texture* texture) {
   scratchPositions_.clear();
   scratchUvs_.clear();
   scratchColors_.clear();
@@ -252,8 +257,8 @@ void SdlDevice::DrawPremultiplied(const render::DrawList& list, const render::Ba
   }
   if (SDL_RenderGeometryRaw(renderer_, texture, scratchPositions_.data(), 2 * sizeof(float),
                             reinterpret_cast<const SDL_Color*>(scratchColors_.data()), sizeof(uint32_t),
-                            scratchUvs_.data(), 2 * sizeof(float), static_cast<int>(scratchColors_.size()), nullptr,
-                            0, 0) != 0) {
+                            scratchUvs_.data(), 2 * sizeof(float), static_cast<int>(scratchColors_.size()),
+                            nullptr, 0, 0) != 0) {
     Log::Error(fmt::format("batch not drawn: {}", SDL_GetError()));
   }
 }
@@ -274,7 +279,8 @@ render::Bitmap SdlDevice::ReadPixels() {
   bitmap.height = Height();
   if (bitmap.Empty()) return {};
   bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           bitmap.width * 4) != 0) {
     Log::Error(fmt::format("window pixels not read: {}", SDL_GetError()));
     return {};
   }

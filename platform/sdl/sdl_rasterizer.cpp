@@ -45,6 +45,18 @@ SDL_RWops* ReadFrom(std::string_view bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// SDL2_image keeps (leaks) the parsed document when it rejects one for having no size, so such a
+// document is turned away before it gets there.
+bool DeclaresSize(std::string_view svg) {
+  size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = svg.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = svg.substr(open, close - open);
+  auto has = [tag](std::string_view attribute) { return tag.find(attribute) != std::string_view::npos; };
+  return has("viewBox") || (has("width") && has("height"));
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -140,6 +152,10 @@ SdlRasterizer::Font* SdlRasterizer::Find(render::FontId font) {
 
 render::Bitmap SdlRasterizer::RasterizeSvg(std::string_view svg, int width, int height) {
   if (width <= 0 || height <= 0) return {};
+  if (!DeclaresSize(svg)) {
+    Log::Warning("SVG not rasterised: its root element gives no viewBox nor width and height");
+    return {};
+  }
   SDL_RWops* source = ReadFrom(svg);
   if (!source) return {};
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
@@ -165,7 +181,8 @@ render::Bitmap SdlRasterizer::RasterizeSvg(std::string_view svg, int width, int 
     for (int x = 0; x < drawn.width; ++x) {
       int tx = x + left;
       if (tx < 0 || tx >= width) continue;
-      bitmap.pixels[static_cast<size_t>(ty) * width + tx] = drawn.pixels[static_cast<size_t>(y) * drawn.width + x];
+      bitmap.pixels[static_cast<size_t>(ty) * width + tx] =
+          drawn.pixels[static_cast<size_t>(y) * drawn.width + x];
     }
   }
   return bitmap;
@@ -187,7 +204,8 @@ render::Bitmap SdlRasterizer::DecodeImage(std::string_view bytes) {
 render::FontId SdlRasterizer::OpenFont(const std::string& path, int pixelSize) {
   if (!ttfReady_) return 0;
   for (size_t i = 0; i < fonts_.size(); ++i) {
-    if (fonts_[i]->path == path && fonts_[i]->pixelSize == pixelSize) return static_cast<render::FontId>(i + 1);
+    if (fonts_[i]->path == path && fonts_[i]->pixelSize == pixelSize)
+      return static_cast<render::FontId>(i + 1);
   }
   if (pixelSize <= 0) {
     Log::Error(fmt::format("cannot open font {} at {} pixels", path, pixelSize));
@@ -232,7 +250,8 @@ render::Glyph SdlRasterizer::RenderGlyph(render::FontId id, char32_t codepoint, 
 
   render::Glyph glyph;
   int advance = 0;
-  if (TTF_GlyphMetrics32(font->plain, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return {};
+  if (TTF_GlyphMetrics32(font->plain, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+    return {};
   glyph.advance = static_cast<float>(advance);
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
   if (TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, nullptr) != 0) return glyph;

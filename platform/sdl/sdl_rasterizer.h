@@ -17,7 +17,8 @@ class SdlRasterizer : public render::Rasterizer {
   SdlRasterizer(const SdlRasterizer&) = delete;
   SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
-  // The document keeps its aspect and sits centred in the bitmap.
+  // The document keeps its aspect and sits centred in the bitmap. Its root element gives its size:
+  // a viewBox, or width and height.
   render::Bitmap RasterizeSvg(std::string_view svg, int width, int height) override;
   render::Bitmap DecodeImage(std::string_view bytes) override;
   // The same file at the same size gives the same identifier.

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "platform/base/log.h"
 #include "platform/sdl/quit_signal.h"
@@ -55,21 +59,45 @@ void AddOnce(InputFrame& frame, AppEvent event) {
   if (std::find(frame.app.begin(), frame.app.end(), event) == frame.app.end()) frame.app.push_back(event);
 }
 
+std::set<std::string> LoadedLibraries() {
+  std::set<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && info->dlpi_name[0])
+          static_cast<std::set<std::string>*>(out)->insert(info->dlpi_name);
+        return 0;
+      },
+      &names);
+  return names;
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
   uint32_t flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-  Log::Warning(fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  std::set<std::string> before = LoadedLibraries();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) {
+    Log::Warning(fmt::format("no accelerated renderer ({}); drawing in software", SDL_GetError()));
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  // SDL unloads the GL libraries with the last window, and the GL driver leaves memory behind when
+  // it goes (leak checkers report it). Whatever the renderer loaded stays for the process instead,
+  // so the driver also loads only once however often a window opens.
+  for (const std::string& library : LoadedLibraries()) {
+    if (before.count(library)) continue;
+    if (void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(handle);
+  }
+  return renderer;
 }
 
 }  // namespace
 
 WindowSize FitToDisplay(WindowSize canvas, WindowSize display) {
   if (canvas.width <= 0 || canvas.height <= 0) return {};
-  double scale = std::min({kDisplayShare * display.width / canvas.width,
-                           kDisplayShare * display.height / canvas.height, 1.0});
-  return {std::max(1, static_cast<int>(canvas.width * scale)), std::max(1, static_cast<int>(canvas.height * scale))};
+  double scale = std::min(
+      {kDisplayShare * display.width / canvas.width, kDisplayShare * display.height / canvas.height, 1.0});
+  return {std::max(1, static_cast<int>(canvas.width * scale)),
+          std::max(1, static_cast<int>(canvas.height * scale))};
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowConfig& config, std::string& error) {
@@ -165,7 +193,8 @@ void SdlWindow::PollEvents(InputFrame& frame) {
         float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
         if (notches == 0) break;
-        frame.pointer.push_back({PointerKind::Wheel, mouse(event.wheel.mouseX, event.wheel.mouseY), notches, 0});
+        frame.pointer.push_back(
+            {PointerKind::Wheel, mouse(event.wheel.mouseX, event.wheel.mouseY), notches, 0});
         break;
       }
       case SDL_FINGERDOWN:
@@ -181,7 +210,9 @@ void SdlWindow::PollEvents(InputFrame& frame) {
         bool up = event.type == SDL_FINGERUP;
         if (up) fingerDown_ = false;
         frame.pointer.push_back({up ? PointerKind::Up : PointerKind::Move,
-                                 {event.tfinger.x * pixelWidth, event.tfinger.y * pixelHeight}, 0, 0});
+                                 {event.tfinger.x * pixelWidth, event.tfinger.y * pixelHeight},
+                                 0,
+                                 0});
         break;
       }
       case SDL_TEXTINPUT: frame.text += event.text.text; break;
@@ -241,7 +272,8 @@ void SdlWindow::InjectText(std::string_view utf8) {
   while (!utf8.empty()) {
     size_t length = std::min(utf8.size(), kChunk);
     // Cut before a continuation byte, so no character is split across events.
-    while (length < utf8.size() && length > 0 && (static_cast<uint8_t>(utf8[length]) & 0xC0) == 0x80) --length;
+    while (length < utf8.size() && length > 0 && (static_cast<uint8_t>(utf8[length]) & 0xC0) == 0x80)
+      --length;
     if (length == 0) length = std::min(utf8.size(), kChunk);
     SDL_Event event = {};
     event.type = SDL_TEXTINPUT;
