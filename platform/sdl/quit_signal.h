@@ -3,6 +3,7 @@
 
 namespace engine::sdl {
 
+// Process-wide: the handlers only raise a flag, which is safe in a signal handler.
 class QuitSignal {
  public:
   // Installs the handlers on the first call; calls nest.

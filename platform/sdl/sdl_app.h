@@ -11,6 +11,7 @@
 
 namespace engine::sdl {
 
+// Opens SDL for the app and owns what it opened.
 class SdlApp {
  public:
   // Null with `error` holding a sentence the app prints before it exits, such as

@@ -10,6 +10,7 @@
 
 namespace engine::sdl {
 
+// SVG and PNG to bitmaps, and fonts opened at a pixel size, each glyph rendered on request.
 class SdlRasterizer : public render::Rasterizer {
  public:
   SdlRasterizer();

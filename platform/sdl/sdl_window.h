@@ -33,6 +33,7 @@ struct WindowSize {
 // and never larger than the canvas.
 WindowSize FitToDisplay(WindowSize canvas, WindowSize display);
 
+// One window with its renderer; pointer, keys, text and window changes come out of PollEvents.
 class SdlWindow {
  public:
   // Needs SDL's video subsystem. Null with `error` set when the window or its renderer cannot be made.
@@ -42,7 +43,6 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   SDL_Renderer* Renderer() const { return renderer_; }
-  SDL_Window* Handle() const { return window_; }
 
   // Appends what arrived since the last call. Pointer positions are drawable pixels (the device's
   // pixels, which differ from the window's size on HiDPI screens). Touch follows the first finger
