@@ -12,7 +12,9 @@ std::map<std::string, DevCommands::Command, std::less<>>& Registry() {
 }
 }  // namespace
 
-void DevCommands::Register(std::string name, Command command) { Registry()[std::move(name)] = std::move(command); }
+void DevCommands::Register(std::string name, Command command) {
+  Registry()[std::move(name)] = std::move(command);
+}
 
 bool DevCommands::Has(std::string_view name) { return Registry().find(name) != Registry().end(); }
 

@@ -26,7 +26,7 @@ struct Template;
 
 struct AssetEntry {
   std::string id;
-  std::string kind;  // "table", "sprite", "sound", "template", "scene", ...
+  std::string kind;            // "table", "sprite", "sound", "template", "scene", ...
   std::filesystem::path path;  // absolute; empty for code assets
   std::vector<std::string> labels;
 };
