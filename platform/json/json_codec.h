@@ -324,6 +324,7 @@ struct JsonCodec<std::unordered_map<Key, Mapped, Hash, Equal, Allocator>>
     : JsonMapCodec<std::unordered_map<Key, Mapped, Hash, Equal, Allocator>> {};
 
 // The concrete classes of a polymorphic base, by the kind name that table rows give in "kind".
+// Kinds are added at start-up, before the first table that uses them is read.
 template <typename Base>
 class JsonKinds {
  public:

@@ -37,7 +37,7 @@ struct StoreOpenResult {
 // at all. A failed commit is logged and kept whole for the next one. While the store is open it holds
 // an exclusive lock on `prefs.db.lock`, which keeps a second process off the same save.
 //
-// Values are texts or integers: reading one kind as the other gives the fallback.
+// Values are texts or integers: reading one kind as the other gives the fallback. Main thread only.
 class PreferenceStore {
  public:
   PreferenceStore() = default;
@@ -46,7 +46,7 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // $XDG_DATA_HOME/brick-and-bone, else ~/.local/share/brick-and-bone.
+  // $XDG_DATA_HOME/brick-and-bone when that is an absolute path, else ~/.local/share/brick-and-bone.
   static std::filesystem::path DefaultFolder();
   // The store the game uses: the app opens it at start-up, the frame loop commits it, and quitting
   // closes it. It lives to the end of the process.
