@@ -41,17 +41,17 @@ void FollowerAgent::SetDestination(Vec2 point) {
 
 void FollowerAgent::ClearDestination() {
   destination_ = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-  path_.clear();
-  next_ = 0;
-  planned_ = false;
-  speed_ = 0;
-  velocity_ = {0, 0};
+  DropPath();
 }
 
 void FollowerAgent::Teleport(Vec2 point) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   if (NavGrid* grid = NavGrid::Active()) point = grid->NearestWalkable(point).value_or(point);
   GetTransform().SetPosition(point);
+  DropPath();
+}
+
+void FollowerAgent::DropPath() {
   path_.clear();
   next_ = 0;
   planned_ = false;

@@ -63,6 +63,8 @@ class FollowerAgent : public Component {
  private:
   Vec2 Position() const;
   void Plan();
+  // Forgets the path and comes to a halt; a destination still set is planned again at the next step.
+  void DropPath();
   float RemainingLength(Vec2 from) const;
 
   float maxSpeed_ = 1;

@@ -308,9 +308,9 @@ bool NavGrid::LineOfSightClean(Vec2 a, Vec2 b) const {
   float tmx = sx > 0 ? (x + 1 - ax) * tdx : (sx < 0 ? (ax - x) * tdx : kInfinity);
   float tmy = sy > 0 ? (y + 1 - ay) * tdy : (sy < 0 ? (ay - y) * tdy : kInfinity);
   int guard = std::abs(FloorToInt(bx) - x) + std::abs(FloorToInt(by) - y) + 4;
-  while (guard-- > 0) {
-    float t = std::min(tmx, tmy);
-    if (t > 1) break;
+  for (;;) {
+    if (std::min(tmx, tmy) > 1) return true;
+    if (guard-- <= 0) return false;  // rounding kept it short of the end: no sight claimed
     if (std::abs(tmx - tmy) <= 1e-5f) {
       // Through a corner: both cells beside it must be free, as for a diagonal move.
       if (!Free(x + sx, y) || !Free(x, y + sy)) return false;
@@ -327,7 +327,6 @@ bool NavGrid::LineOfSightClean(Vec2 a, Vec2 b) const {
     }
     if (!Free(x, y)) return false;
   }
-  return true;
 }
 
 void NavGrid::SearchCells(int start, int goal) {

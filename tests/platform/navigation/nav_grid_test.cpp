@@ -192,6 +192,8 @@ TEST_F(NavGridTest, WholeScanOfABattlefieldTakesWellUnderAMillisecond) {
     best = std::min(best, took.count());
   }
   EXPECT_EQ(grid.Columns() * grid.Rows(), 6000);
+#ifdef NDEBUG  // timing means something in optimised builds only
   EXPECT_LT(best, 1.0);
+#endif
   RecordProperty("whole_scan_ms", std::to_string(best));
 }
