@@ -25,10 +25,12 @@ class FollowerAgent : public Component {
   // Used by the game to keep units apart; the agent itself does not read it.
   float Radius() const { return radius_; }
   void SetRadius(float radius) { radius_ = radius > 0 ? radius : 0; }
-  // Units per second squared for speeding up and slowing to a halt; infinite (the default) walks at full
-  // speed from the first frame and stops dead.
+  // Units per second squared for speeding up and slowing to a halt; infinite (the default, and what 0 or
+  // less stands for) walks at full speed from the first frame and stops dead.
   float Acceleration() const { return acceleration_; }
-  void SetAcceleration(float acceleration) { acceleration_ = acceleration > 0 ? acceleration : 0; }
+  void SetAcceleration(float acceleration) {
+    acceleration_ = acceleration > 0 ? acceleration : std::numeric_limits<float>::infinity();
+  }
 
   // The point asked for; infinite in both coordinates when there is none.
   Vec2 Destination() const { return destination_; }
