@@ -64,26 +64,6 @@ Vec2 ToCanvas(Vec2 screen, Canvas* canvas) {
   return canvas ? canvas->ScreenToCanvas(screen) : screen;
 }
 
-// Cuts malformed sequences out of typed text, so that editing never sees half a character.
-std::string ValidUtf8(std::string_view in) {
-  std::string out;
-  size_t i = 0;
-  while (i < in.size()) {
-    auto byte = static_cast<unsigned char>(in[i]);
-    size_t length = byte < 0x80           ? 1
-                    : (byte >> 5) == 0x6  ? 2
-                    : (byte >> 4) == 0xE  ? 3
-                    : (byte >> 3) == 0x1E ? 4
-                                          : 0;
-    bool ok = length > 0 && i + length <= in.size();
-    for (size_t k = 1; ok && k < length; ++k) ok = (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80;
-    if (ok && length == 1 && byte < 0x20) ok = false;  // control characters are keys, not text
-    if (ok) out.append(in.substr(i, length));
-    i += ok ? length : 1;
-  }
-  return out;
-}
-
 // The top-most canvas first; `pointOn` gives the point in a canvas's units.
 template <typename F>
 RaycastResult RaycastCanvases(F pointOn) {
@@ -218,8 +198,7 @@ void EventSystem::ProcessFrame() {
   }
   if (!frame.text.empty())
     if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focused())) {
-      std::string text = ValidUtf8(frame.text);
-      if (!text.empty()) keyboard->OnTextInput(text);
+      keyboard->OnTextInput(frame.text);
     }
   for (Key key : frame.keys)
     if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focused())) keyboard->OnKey(key);

@@ -79,7 +79,7 @@ class IScrollHandler {
 class IKeyboardHandler {
  public:
   virtual ~IKeyboardHandler() = default;
-  // Valid UTF-8 typed since the last frame.
+  // UTF-8 typed since the last frame, as the window gave it.
   virtual void OnTextInput(std::string_view text) = 0;
   virtual void OnKey(Key key) = 0;
   // Focus moved elsewhere: a press outside the focused object, or another took it.
