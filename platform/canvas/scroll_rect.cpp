@@ -146,7 +146,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   RectTransform* content = Content();
   if (!content || !IsActiveAndEnabled()) return;
   UpdateBounds();
-  pointerStart_ = ToViewport(event.position);
+  // From the press, so that the content stays under the finger that began the drag.
+  pointerStart_ = ToViewport(event.pressPosition);
   contentStart_ = content->AnchoredPosition();
   dragging_ = true;
 }
