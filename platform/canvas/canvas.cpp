@@ -24,6 +24,8 @@ struct CanvasState {
   uint64_t nextSerial = 1;
   render::Device* device = nullptr;
   render::DrawList list;
+  // Kept from frame to frame, so that its clip stack keeps its capacity.
+  render::Painter painter{list};
   bool hooks = false;
 };
 
@@ -254,7 +256,7 @@ const render::DrawList& Canvas::FrameList() { return S().list; }
 void Canvas::DrawFrame() {
   auto& s = S();
   s.list.Clear();
-  render::Painter painter(s.list);
+  render::Painter& painter = s.painter;
   painter.BeginPass(0, Screen::Width(), Screen::Height(), Color::Black(), true);
   PaintAll(painter);
   if (s.device) s.device->Submit(s.list);
