@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/focus.h"
 #include "platform/canvas/graphic.h"
 #include "platform/scene/object.h"
 
@@ -19,7 +20,6 @@ struct EventState {
   Ref<Object> pressTarget;  // the object that took the press (down or click handler)
   Ref<Object> dragTarget;   // the object that handles dragging
   Ref<Canvas> pressCanvas;
-  Ref<Component> focus;
   float dragThreshold = 10;
 };
 
@@ -96,9 +96,9 @@ void Press(const PointerEvent& e) {
   s.data.screen = e.screen;
   s.data.hit = r.graphic;
   Object* hit = OwnerOf(r.graphic);
-  if (Component* focus = s.focus.Get()) {
+  if (Component* focus = Focus::Current()) {
     Object& owner = focus->Owner();
-    if (!hit || (hit != &owner && !hit->IsDescendantOf(owner))) EventSystem::SetFocus(nullptr);
+    if (!hit || (hit != &owner && !hit->IsDescendantOf(owner))) Focus::Set(nullptr);
   }
   s.pressed = true;
   s.dragging = false;
@@ -116,12 +116,19 @@ void Press(const PointerEvent& e) {
     init->OnInitializePotentialDrag(s.data);
 }
 
-void Move(const PointerEvent& e) {
+// Follows the held pointer to a new position.
+Vec2 Track(const PointerEvent& e) {
   auto& s = S();
   Vec2 p = ToCanvas(e.screen, s.pressCanvas.Get());
   s.data.delta = p - s.data.position;
   s.data.position = p;
   s.data.screen = e.screen;
+  return p;
+}
+
+void Move(const PointerEvent& e) {
+  auto& s = S();
+  Vec2 p = Track(e);
   if (!s.dragging && glm::length(p - s.data.pressPosition) >= s.dragThreshold) {
     s.clickEligible = false;
     if (s.dragTarget) {
@@ -136,10 +143,7 @@ void Move(const PointerEvent& e) {
 
 void Release(const PointerEvent& e) {
   auto& s = S();
-  Vec2 p = ToCanvas(e.screen, s.pressCanvas.Get());
-  s.data.delta = p - s.data.position;
-  s.data.position = p;
-  s.data.screen = e.screen;
+  Track(e);
   SendUp();
   if (s.clickEligible && s.pressTarget) {
     RaycastResult r = EventSystem::RaycastScreen(e.screen);
@@ -197,11 +201,11 @@ void EventSystem::ProcessFrame() {
     }
   }
   if (!frame.text.empty())
-    if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focused())) {
+    if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focus::Current())) {
       keyboard->OnTextInput(frame.text);
     }
   for (Key key : frame.keys)
-    if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focused())) keyboard->OnKey(key);
+    if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(Focus::Current())) keyboard->OnKey(key);
   // Keep the buffers' capacity so that an idle frame allocates nothing.
   frame.Clear();
   if (s.queued.pointer.empty() && s.queued.keys.empty() && s.queued.text.empty()) std::swap(frame, s.queued);
@@ -231,19 +235,6 @@ bool EventSystem::IsReachable(const Object& object) {
 
 float EventSystem::DragThreshold() { return S().dragThreshold; }
 void EventSystem::SetDragThreshold(float units) { S().dragThreshold = units; }
-
-Component* EventSystem::Focused() {
-  Component* c = S().focus.Get();
-  return c && c->IsActiveAndEnabled() ? c : nullptr;
-}
-
-void EventSystem::SetFocus(Component* component) {
-  auto& s = S();
-  Component* old = s.focus.Get();
-  if (old == component) return;
-  s.focus = dynamic_cast<IKeyboardHandler*>(component) ? component : nullptr;
-  if (auto* keyboard = dynamic_cast<IKeyboardHandler*>(old)) keyboard->OnFocusLost();
-}
 
 bool EventSystem::IsPressed() { return S().pressed; }
 bool EventSystem::IsDragging() { return S().dragging; }

@@ -1,8 +1,9 @@
 // Turns the window's pointer, wheel and keyboard input into canvas events. The window layer queues each
 // frame's input; in the input phase the event system converts window pixels to canvas units, raycasts
 // the canvases from the top-most down, and delivers press, release, click, drag and scroll to the
-// handlers on the object hit or its parents. Only the primary button presses and drags. A drag that
-// starts ends the press: the pressed object gets its release at once and no click.
+// handlers on the object hit or its parents, and typed text and keys to the focused component. Only the
+// primary button presses and drags. A drag that starts ends the press: the pressed object gets its release at
+// once and no click.
 #pragma once
 
 #include "platform/canvas/pointer_handlers.h"
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Canvas;
-class Component;
 
 // What a tap at a point would reach.
 struct RaycastResult {
@@ -40,11 +40,6 @@ class EventSystem {
   static float DragThreshold();
   static void SetDragThreshold(float units);
 
-  // The component that receives keyboard input, or null.
-  static Component* Focused();
-  // Gives keyboard focus to a component that implements IKeyboardHandler (null clears it); the one that
-  // had it is told.
-  static void SetFocus(Component* component);
   // Whether a press is held, and whether it has become a drag.
   static bool IsPressed();
   static bool IsDragging();

@@ -30,9 +30,8 @@ int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
 }  // namespace
 
 void GridLayoutGroup::CalculateLayout(int axis) {
-  int count = 0;
   if (axis == 0) CollectChildren();
-  count = static_cast<int>(Children().size());
+  int count = static_cast<int>(Children().size());
   if (axis == 0) {
     int minColumns = 1, preferredColumns = 1;
     if (constraint_ == GridConstraint::FixedColumnCount) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/canvas/canvas_group.h"
-#include "platform/canvas/event_system.h"
+#include "platform/canvas/focus.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/text_display.h"
 #include "platform/scene/object.h"
@@ -93,19 +93,19 @@ void InputField::SetCaretPosition(int index) {
   PlaceCaret();
 }
 
-bool InputField::IsFocused() const { return EventSystem::Focused() == this; }
+bool InputField::IsFocused() const { return Focus::Current() == this; }
 
 void InputField::Activate() {
   if (IsFocused() || !IsActiveAndEnabled()) return;
   textAtFocus_ = text_;
-  EventSystem::SetFocus(this);
+  Focus::Set(this);
   Show();
   StopRoutine(blink_);
   blink_ = StartRoutine(Blink());
 }
 
 void InputField::Deactivate() {
-  if (IsFocused()) EventSystem::SetFocus(nullptr);
+  if (IsFocused()) Focus::Set(nullptr);
 }
 
 void InputField::OnFocusLost() {
