@@ -2,8 +2,9 @@
 // frame's input; in the input phase the event system converts window pixels to canvas units, raycasts
 // the canvases from the top-most down, and delivers press, release, click, drag and scroll to the
 // handlers on the object hit or its parents, and typed text and keys to the focused component. Only the
-// primary button presses and drags. A drag that starts ends the press: the pressed object gets its release at
-// once and no click.
+// primary button presses and drags. A pointer that travels past the drag threshold gives no click; if
+// something above the press handles dragging, the drag ends the press at once (the pressed object gets
+// its release) and goes to that handler.
 #pragma once
 
 #include "platform/canvas/pointer_handlers.h"

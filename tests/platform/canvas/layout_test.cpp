@@ -88,6 +88,10 @@ TEST_F(CanvasLayout, HorizontalGroupPlacesChildrenItDoesNotSize) {
   Frame();
   EXPECT_EQ(FromTopLeft(a).x, 290);
   EXPECT_EQ(FromTopLeft(c), (engine::Rect{630, 60, 80, 80}));
+  // Nothing the layout depends on changed: it is not rebuilt, so a position set by hand stays.
+  a.Rect()->SetAnchoredX(0);
+  Frame();
+  EXPECT_EQ(a.Rect()->AnchoredPosition().x, 0);
   // A child resized by code is laid out again.
   b.Rect()->SetSizeDelta({100, 150});
   Frame();
