@@ -135,3 +135,39 @@ TEST_F(CanvasTest, GroupsFadeTheirSubtreeAndMasksClipIt) {
   Frame();
   EXPECT_TRUE(Canvas::FrameList().vertices.empty());
 }
+
+namespace {
+// A window of 540 x 960 pixels that keeps what it was given.
+class FakeDevice : public render::Device {
+ public:
+  render::TextureId CreateTexture(const render::Bitmap&) override { return 1; }
+  void UpdateTexture(render::TextureId, int, int, const render::Bitmap&) override {}
+  render::TextureId CreateRenderTarget(int, int) override { return 2; }
+  void DestroyTexture(render::TextureId) override {}
+  int Width() const override { return 540; }
+  int Height() const override { return 960; }
+  void Submit(const render::DrawList& list) override {
+    ++submits;
+    vertices = list.vertices.size();
+  }
+  void Present() override {}
+  render::Bitmap ReadPixels() override { return {}; }
+  int submits = 0;
+  size_t vertices = 0;
+};
+}  // namespace
+
+TEST_F(CanvasTest, WithADeviceTheFrameFollowsItsSizeAndIsSubmitted) {
+  Box("box", {0, 0}, {100, 100});
+  Frame();
+  EXPECT_EQ(Canvas::FrameList().vertices.size(), 4u);  // headless: the list is built all the same
+  FakeDevice device;
+  Canvas::SetDevice(&device);
+  Frame();
+  EXPECT_EQ(device.submits, 1);
+  EXPECT_EQ(device.vertices, 4u);
+  EXPECT_EQ(Screen::Width(), 540);
+  EXPECT_EQ(canvas->ScaleFactor(), 0.5f);
+  EXPECT_EQ(Quads(Canvas::FrameList())[0], (engine::Rect{245, 455, 50, 50}));
+  Canvas::SetDevice(nullptr);
+}
