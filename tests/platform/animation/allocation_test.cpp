@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/world.h"
 
@@ -68,4 +70,31 @@ TEST(TweenAllocation, IdleAndRunningFramesAllocateNothing) {
   World::Tick(1 / 60.0f);
   EXPECT_EQ(Tweens::ActiveCount(), 0u);
   EXPECT_EQ(AllocationsIn(5), 0);
+}
+
+TEST(AnimatorAllocation, RunningAnimatorsAllocateNothing) {
+  Object& unit = Object::Create("unit");
+  Object::Create("body", &unit);
+  auto walk = std::make_shared<AnimationClip>("Walk", 0.1f, true);
+  walk->Key("body", "localPosition", 0, Vec3(0)).Key("body", "localPosition", 0.05f, Vec3(0, 1, 0));
+  walk->Key("body", "active", 0, true).Event(0.02f, "Step");
+  auto attack = std::make_shared<AnimationClip>("Attack", 0.05f, false);
+  attack->Key("body", "localRotation", 0, 0.0f)
+      .Key("body", "localRotation", 0.05f, 30.0f)
+      .Event(0.03f, "Hit");
+  auto controller = std::make_shared<AnimatorController>("unit");
+  controller->AddBool("IsAttacking");
+  controller->AddState("walk", walk).AddState("attack", attack);
+  controller->AddTransition("walk", "attack", {{"IsAttacking", true}});
+  controller->AddTransition("attack", "walk", {{"IsAttacking", false}}, 1.0f);
+  Animator& animator = unit.Add<Animator>();
+  animator.SetController(controller);
+  int events = 0;
+  animator.Events().Add([&](const std::string& name) {
+    ++events;
+    animator.SetBool("IsAttacking", name == "Step");
+  });
+  World::Tick(1 / 60.0f);
+  EXPECT_EQ(AllocationsIn(120), 0);
+  EXPECT_GT(events, 20);
 }

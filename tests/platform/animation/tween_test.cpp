@@ -87,6 +87,15 @@ TEST(Tween, KilledFromItsOwnCallbacks) {
   Frames(1);
   EXPECT_EQ(seqDone, 1);
   EXPECT_FALSE(seq.IsActive());
+
+  // Killed from a step's callback in a frame that passes later steps: they do not run.
+  Sequence cut = Tweens::NewSequence();
+  cut.Append(Tweens::MoveLocalX(t, -5, 0.05f))
+      .AppendCallback([&] { cut.Kill(); })
+      .Append(Tweens::MoveLocalX(t, 500, 0.05f))
+      .AppendCallback([&] { ADD_FAILURE() << "ran after the kill"; });
+  World::Tick(0.25f);
+  EXPECT_EQ(t.LocalPosition().x, -5);
   EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
