@@ -14,10 +14,10 @@
 
 #include "platform/animation/tween.h"
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 
 namespace engine {
 
-class Live;
 class Transform;
 class RectTransform;
 
@@ -90,6 +90,7 @@ class Tweens {
   // Any target with Alpha() and SetAlpha(float): canvas groups, graphics, sprites.
   template <typename T>
   static Tween Fade(T& target, float alpha, float duration) {
+    static_assert(std::is_base_of_v<Live, T>, "a fade's target is a component or an object");
     static constexpr detail::PropertyOps ops{
         [](Live& l) { return Vec4(static_cast<T&>(l).Alpha(), 0, 0, 0); },
         [](Live& l, Vec4 v) { static_cast<T&>(l).SetAlpha(v.x); }};
@@ -98,6 +99,7 @@ class Tweens {
   // Any target with GetColor() and SetColor(Color).
   template <typename T>
   static Tween Tint(T& target, Color color, float duration) {
+    static_assert(std::is_base_of_v<Live, T>, "a tint's target is a component or an object");
     static constexpr detail::PropertyOps ops{
         [](Live& l) { return detail::Pack(static_cast<T&>(l).GetColor()); },
         [](Live& l, Vec4 v) { static_cast<T&>(l).SetColor(detail::Unpack<Color>(v)); }};

@@ -287,6 +287,22 @@ TEST(Sequence, LoopsReplayStepsFromTheirStartValues) {
   EXPECT_EQ(t.LocalPosition().x, 8);
 }
 
+TEST(Sequence, EndlessStepsMakeAnEndlessSequence) {
+  Object& o = Object::CreateUI("o");
+  RectTransform& r = *o.Rect();
+  bool done = false;
+  Sequence bob = Tweens::NewSequence();
+  bob.Join(Tweens::MoveAnchoredY(r, 10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo))
+      .Join(Tweens::RotateLocal(r, 8, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo))
+      .OnComplete([&] { done = true; });
+  Frames(2.75f);
+  EXPECT_FLOAT_EQ(r.AnchoredPosition().y, 7.5f);  // third cycle, on its way up again
+  EXPECT_FLOAT_EQ(r.LocalRotation(), 4);
+  bob.Complete();  // an endless sequence has no end to jump to
+  EXPECT_FALSE(done);
+  EXPECT_TRUE(bob.IsPlaying());
+}
+
 TEST(Tween, UnscaledTimeIgnoresTheTimeScale) {
   Object& o = Object::Create("o");
   Tweens::SetDefaultEase(Ease::Linear);
