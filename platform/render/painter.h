@@ -26,7 +26,8 @@ class Painter {
   const Affine2& GetTransform() const { return toDevice_; }
 
   // A quad from corners in the order bottom left, top left, top right, bottom right.
-  void Quad(TextureId texture, const Vec2 corners[4], Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
+  void Quad(TextureId texture, const Vec2 corners[4], Rect uv, Color color,
+            BlendMode blend = BlendMode::Alpha);
   void Quad(const Sprite& sprite, const Vec2 corners[4], Color color, BlendMode blend = BlendMode::Alpha) {
     Quad(sprite.texture, corners, sprite.uv, color, blend);
   }
@@ -40,6 +41,8 @@ class Painter {
   // Clips to a rectangle in the caller's space (axis-aligned after the transform); clips nest.
   void PushClip(Rect rect);
   void PopClip();
+  // Whether the current clip shows nothing; shapes drawn then are dropped.
+  bool ClippedAway() const;
 
   int BatchCount() const { return static_cast<int>(list_->batches.size()); }
 

@@ -1,0 +1,55 @@
+// The machine behind drawing as the frame sees it: the device and rasterizer when present, the draw list the
+// frame builds, and the ordered draw steps that fill it. Without a device the list is still built each frame;
+// the app calls Present after the frame to put it on the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/render/backend.h"
+#include "platform/render/painter.h"
+
+namespace engine::render {
+
+class Graphics {
+ public:
+  // The device to draw with, or null. Setting one creates the textures of every atlas and render texture.
+  static void SetDevice(Device* device);
+  static Device* GetDevice();
+  // Counts device changes; a texture made for an older device is made again when next asked for.
+  static uint32_t DeviceGeneration();
+  // Called after each device change, once the atlases are uploaded; registries that hand out texture ids
+  // (sprites, glyph caches) refresh them here.
+  static void AddDeviceListener(std::function<void()> listener);
+  static void SetRasterizer(Rasterizer* rasterizer);
+  static Rasterizer* GetRasterizer();
+
+  // Pixel size of the window: the device's, or the headless size (1080 x 1920 until set).
+  static int ScreenWidth();
+  static int ScreenHeight();
+  static void SetHeadlessScreenSize(int width, int height);
+
+  // This frame's draw list and its painter; the list is emptied the first time it is asked for in a frame.
+  static DrawList& FrameList();
+  static Painter& FramePainter();
+
+  // Steps run in increasing order (equal orders in the order added) inside the frame's Draw phase, each with
+  // the frame's painter. The cameras are step kCameraStep; the canvas draws after them.
+  static constexpr int kCameraStep = 0;
+  static void AddDrawStep(int order, std::function<void(Painter&)> step);
+  // Registers the Draw phase hook once; cameras and AddDrawStep call it.
+  static void Install();
+
+  // Uploads atlas changes, submits the frame's list with render-texture passes ahead of window passes (each
+  // group in the order drawn) and presents. Does nothing without a device.
+  static void Present();
+
+  // Stands for a texture not yet on a device: never 0, never a device's id, never given twice.
+  static TextureId ProvisionalTexture();
+  static bool IsProvisional(TextureId texture) { return texture >= kFirstProvisional; }
+
+ private:
+  static constexpr TextureId kFirstProvisional = 0xC0000000u;
+};
+
+}  // namespace engine::render
