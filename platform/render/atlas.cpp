@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
-#include "platform/render/graphics.h"
 
 namespace engine::render {
 
@@ -12,12 +11,6 @@ AtlasPage::AtlasPage(int width, int height, int padding) : padding_(std::max(pad
   pixels_.height = std::max(height, 1);
   pixels_.pixels.assign(static_cast<size_t>(pixels_.width) * pixels_.height, 0);
   skyline_.push_back({0, 0, pixels_.width});
-}
-
-AtlasPage::~AtlasPage() {
-  Device* device = Graphics::GetDevice();
-  if (device && texture_ != 0 && generation_ == Graphics::DeviceGeneration())
-    device->DestroyTexture(texture_);
 }
 
 int AtlasPage::FitY(size_t index, int width, int height) const {
@@ -119,26 +112,18 @@ void AtlasPage::MarkDirty(int x, int y, int width, int height) {
 }
 
 TextureId AtlasPage::Texture() {
-  Device* device = Graphics::GetDevice();
-  if (!device) {
-    if (provisional_ == 0) provisional_ = Graphics::ProvisionalTexture();
-    return provisional_;
-  }
-  // Generations start at 1 once a device is set, so a refused page is not offered again every frame.
-  if (generation_ != Graphics::DeviceGeneration()) {
-    generation_ = Graphics::DeviceGeneration();
-    texture_ = device->CreateTexture(pixels_);
+  return texture_.Get([this](Device& device) {
     dirty_ = false;
-    if (texture_ == 0)
-      Log::Error(fmt::format("the device refused an atlas page of {}x{}", Width(), Height()));
-  }
-  return texture_;
+    TextureId id = device.CreateTexture(pixels_);
+    if (id == 0) Log::Error(fmt::format("the device refused an atlas page of {}x{}", Width(), Height()));
+    return id;
+  });
 }
 
 void AtlasPage::Upload() {
   Device* device = Graphics::GetDevice();
   if (!device) return;
-  bool fresh = generation_ != Graphics::DeviceGeneration();
+  bool fresh = texture_.Stale();
   TextureId texture = Texture();
   if (fresh || !dirty_ || texture == 0) return;
   dirty_ = false;

@@ -9,6 +9,7 @@
 
 #include "platform/base/math.h"
 #include "platform/render/backend.h"
+#include "platform/render/graphics.h"
 
 namespace engine::render {
 
@@ -28,7 +29,6 @@ class AtlasPage {
   // Rectangles keep `padding` pixels free on each side, filled with copies of their edge pixels so that
   // filtering at an edge never reads a neighbour.
   AtlasPage(int width, int height, int padding);
-  ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
 
@@ -58,9 +58,7 @@ class AtlasPage {
   Bitmap pixels_;
   int padding_;
   std::vector<Segment> skyline_;  // the lowest free row of each column span, left to right
-  TextureId texture_ = 0;
-  TextureId provisional_ = 0;
-  uint32_t generation_ = 0;  // device generation the texture belongs to
+  DeviceTexture texture_;
   bool dirty_ = false;
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };

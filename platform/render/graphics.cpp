@@ -119,4 +119,10 @@ void Graphics::Present() {
 
 TextureId Graphics::ProvisionalTexture() { return G().nextProvisional++; }
 
+void DeviceTexture::Release() {
+  Device* device = Graphics::GetDevice();
+  if (device && texture_ != 0 && !Stale()) device->DestroyTexture(texture_);
+  texture_ = 0;
+}
+
 }  // namespace engine::render

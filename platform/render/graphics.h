@@ -52,4 +52,39 @@ class Graphics {
   static constexpr TextureId kFirstProvisional = 0xC0000000u;
 };
 
+// A texture that follows the device: a provisional id without one, created when first asked for with one, and
+// made again after the device changes. Generations start at 1 once a device is set, so a texture the device
+// refused (id 0) is not asked for again every frame.
+class DeviceTexture {
+ public:
+  DeviceTexture() = default;
+  DeviceTexture(const DeviceTexture&) = delete;
+  DeviceTexture& operator=(const DeviceTexture&) = delete;
+  ~DeviceTexture() { Release(); }
+
+  // `create(device)` makes the texture and returns its id, or 0 when the device refuses.
+  template <typename Create>
+  TextureId Get(Create&& create) {
+    Device* device = Graphics::GetDevice();
+    if (!device) {
+      if (provisional_ == 0) provisional_ = Graphics::ProvisionalTexture();
+      return provisional_;
+    }
+    if (Stale()) {
+      generation_ = Graphics::DeviceGeneration();
+      texture_ = create(*device);
+    }
+    return texture_;
+  }
+  // Whether the next Get with a device makes the texture.
+  bool Stale() const { return generation_ != Graphics::DeviceGeneration(); }
+  // Destroys the texture when the present device made it.
+  void Release();
+
+ private:
+  TextureId texture_ = 0;
+  TextureId provisional_ = 0;
+  uint32_t generation_ = 0;
+};
+
 }  // namespace engine::render

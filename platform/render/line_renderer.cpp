@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/mesh_builder.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
 
 namespace {
-struct Scratch {
-  std::vector<Vec2> world;
-  std::vector<float> widths;
-  std::vector<Color> colors;
-  std::vector<float> lengths;
-  std::vector<Vec2> positions;
-  std::vector<Vec2> uvs;
-  std::vector<uint32_t> packed;
-  std::vector<int> indices;
-};
-
-Scratch& S() {
-  static Scratch* s = new Scratch;
-  return *s;
-}
-
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
 Vec2 Direction(Vec2 from, Vec2 to, Vec2 fallback) {
@@ -49,24 +34,37 @@ void LineRenderer::SetPoint(size_t index, Vec2 point) {
   points_[index] = point;
 }
 
+void StripPoints::Clear() {
+  points.clear();
+  widths.clear();
+  colors.clear();
+}
+
+void StripPoints::Add(Vec2 point, float width, Color color) {
+  points.push_back(point);
+  widths.push_back(width);
+  colors.push_back(color);
+}
+
+StripPoints& StripPoints::Shared() {
+  static StripPoints* shared = new StripPoints;
+  return *shared;
+}
+
 void LineRenderer::Draw(render::Painter& painter, const Camera&) {
   if (points_.size() < 2) return;
-  Scratch& s = S();
-  // The strip drawer uses the same scratch for its own buffers, so gather the inputs in separate vectors.
-  s.world.clear();
   const Affine2& toWorld = GetTransform().LocalToWorld();
-  for (Vec2 p : points_) s.world.push_back(worldSpace_ ? p : toWorld.Apply(p));
-  s.lengths.assign(1, 0.0f);
-  for (size_t i = 1; i < s.world.size(); ++i) {
-    Vec2 d = s.world[i] - s.world[i - 1];
-    s.lengths.push_back(s.lengths.back() + std::sqrt(d.x * d.x + d.y * d.y));
+  auto at = [&](size_t i) { return worldSpace_ ? points_[i] : toWorld.Apply(points_[i]); };
+  float total = 0;
+  for (size_t i = 1; i < points_.size(); ++i) total += glm::distance(at(i - 1), at(i));
+  StripPoints& strip = StripPoints::Shared();
+  strip.Clear();
+  float along = 0;
+  for (size_t i = 0; i < points_.size(); ++i) {
+    if (i > 0) along += glm::distance(at(i - 1), at(i));
+    strip.Add(at(i), width_, gradient_.Evaluate(total > 0 ? along / total : 0));
   }
-  float total = s.lengths.back();
-  s.widths.assign(s.world.size(), width_);
-  s.colors.clear();
-  for (size_t i = 0; i < s.world.size(); ++i)
-    s.colors.push_back(gradient_.Evaluate(total > 0 ? s.lengths[i] / total : 0));
-  DrawStrip(painter, sprite_, s.world, s.widths, s.colors);
+  DrawStrip(painter, sprite_, strip);
 }
 
 engine::Rect LineRenderer::Bounds() const {
@@ -80,16 +78,15 @@ engine::Rect LineRenderer::Bounds() const {
 }
 
 void LineRenderer::DrawStrip(render::Painter& painter, const render::Sprite* sprite,
-                             std::span<const Vec2> points, std::span<const float> widths,
-                             std::span<const Color> colors) {
+                             const StripPoints& strip) {
+  const std::vector<Vec2>& points = strip.points;
+  const std::vector<float>& widths = strip.widths;
+  const std::vector<Color>& colors = strip.colors;
   size_t n = points.size();
   if (n < 2 || widths.size() != n || colors.size() != n) return;
   if (!sprite) sprite = render::Sprites::White();
-  Scratch& s = S();
-  s.positions.clear();
-  s.uvs.clear();
-  s.packed.clear();
-  s.indices.clear();
+  render::MeshBuilder& mesh = render::MeshBuilder::Shared();
+  mesh.Clear();
 
   float total = 0;
   for (size_t i = 1; i < n; ++i) {
@@ -115,18 +112,14 @@ void LineRenderer::DrawStrip(render::Painter& painter, const render::Sprite* spr
     }
     float u = uv.x + (total > 0 ? along / total : 0) * uv.width;
     uint32_t color = colors[i].Packed();
-    s.positions.push_back(points[i] + offset);
-    s.uvs.push_back({u, uv.y});
-    s.packed.push_back(color);
-    s.positions.push_back(points[i] - offset);
-    s.uvs.push_back({u, uv.YMax()});
-    s.packed.push_back(color);
+    int left = mesh.AddVertex(points[i] + offset, {u, uv.y}, color);
+    mesh.AddVertex(points[i] - offset, {u, uv.YMax()}, color);
     if (i > 0) {
-      int b = static_cast<int>(2 * i);
-      for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) s.indices.push_back(k);
+      mesh.AddTriangle(left - 2, left - 1, left);
+      mesh.AddTriangle(left - 1, left + 1, left);
     }
   }
-  painter.Triangles(sprite->texture, s.positions, s.uvs, s.packed, s.indices);
+  mesh.Submit(painter, sprite->texture);
 }
 
 }  // namespace engine

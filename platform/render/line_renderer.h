@@ -11,6 +11,18 @@
 
 namespace engine {
 
+// The points of a strip with their widths and colours, gathered before drawing.
+struct StripPoints {
+  std::vector<Vec2> points;
+  std::vector<float> widths;
+  std::vector<Color> colors;
+
+  void Clear();
+  void Add(Vec2 point, float width, Color color);
+  // Shared by lines and trails while they draw, so drawing allocates nothing once it has grown.
+  static StripPoints& Shared();
+};
+
 class LineRenderer : public Renderer {
  public:
   const std::vector<Vec2>& Points() const { return points_; }
@@ -30,8 +42,7 @@ class LineRenderer : public Renderer {
   engine::Rect Bounds() const override;
 
   // Draws a strip through world points, each with its own width and colour, mitred at the joins.
-  static void DrawStrip(render::Painter& painter, const render::Sprite* sprite, std::span<const Vec2> points,
-                        std::span<const float> widths, std::span<const Color> colors);
+  static void DrawStrip(render::Painter& painter, const render::Sprite* sprite, const StripPoints& strip);
 
  private:
   std::vector<Vec2> points_;

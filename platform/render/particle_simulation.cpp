@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/mesh_builder.h"
 #include "platform/render/sprites.h"
 
 namespace engine {
 
 namespace {
-struct Scratch {
-  std::vector<Vec2> positions;
-  std::vector<Vec2> uvs;
-  std::vector<uint32_t> colors;
-  std::vector<int> indices;
-};
-
-Scratch& S() {
-  static Scratch* s = new Scratch;
-  return *s;
-}
-
 // Emitters draw from their own sequences, seeded in creation order, so effects never take from the game's
 // chance and a run stays the same for the same input.
 uint64_t NextSeed() {
@@ -187,11 +176,8 @@ void ParticleSimulation::Draw(render::Painter& painter, const Affine2& emitter, 
   Vec2 uvCorners[4] = {{uv.x, uv.YMax()}, {uv.x, uv.y}, {uv.XMax(), uv.y}, {uv.XMax(), uv.YMax()}};
   Vec2 unit[4] = {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}};
 
-  Scratch& s = S();
-  s.positions.clear();
-  s.uvs.clear();
-  s.colors.clear();
-  s.indices.clear();
+  render::MeshBuilder& mesh = render::MeshBuilder::Shared();
+  mesh.Clear();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float size = p.size * settings.sizeOverLifetime.Evaluate(t) * scale;
@@ -201,16 +187,14 @@ void ParticleSimulation::Draw(render::Painter& painter, const Affine2& emitter, 
     float rad = p.rotation * kDegToRad;
     float cs = std::cos(rad), sn = std::sin(rad);
     uint32_t packed = color.Packed();
-    int base = static_cast<int>(s.positions.size());
+    int first = mesh.VertexCount();
     for (int k = 0; k < 4; ++k) {
       Vec2 o{unit[k].x * size, unit[k].y * size * aspect};
-      s.positions.push_back(centre + Vec2(cs * o.x - sn * o.y, sn * o.x + cs * o.y));
-      s.uvs.push_back(uvCorners[k]);
-      s.colors.push_back(packed);
+      mesh.AddVertex(centre + Vec2(cs * o.x - sn * o.y, sn * o.x + cs * o.y), uvCorners[k], packed);
     }
-    for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+    mesh.AddQuad(first);
   }
-  painter.Triangles(sprite->texture, s.positions, s.uvs, s.colors, s.indices, settings.blend);
+  mesh.Submit(painter, sprite->texture, settings.blend);
 }
 
 }  // namespace engine

@@ -1,15 +1,6 @@
 #include "platform/render/particle_system.h"
 
-#include "platform/scene/time.h"
-#include "platform/scene/transform.h"
-
 namespace engine {
-
-void ParticleSystem::Emit(int count) { simulation_.Emit(count, GetTransform().LocalToWorld()); }
-
-void ParticleSystem::OnEnable() { simulation_.OnOwnerEnabled(); }
-
-void ParticleSystem::Update() { simulation_.Step(Time::DeltaTime(), GetTransform().LocalToWorld()); }
 
 void ParticleSystem::Draw(render::Painter& painter, const Camera&) {
   simulation_.Draw(painter, GetTransform().LocalToWorld(), Color::White());

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "platform/render/backend.h"
+#include "platform/render/graphics.h"
 
 namespace engine::render {
 
 class RenderTexture {
  public:
   static std::shared_ptr<RenderTexture> Create(int width, int height);
-  ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
 
@@ -27,9 +27,7 @@ class RenderTexture {
 
   int width_;
   int height_;
-  TextureId texture_ = 0;
-  TextureId provisional_ = 0;
-  uint32_t generation_ = 0;
+  DeviceTexture texture_;
 };
 
 }  // namespace engine::render

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/mesh_builder.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -13,18 +14,14 @@ struct Corner {
   Vec2 uv;
 };
 
-struct Scratch {
-  std::vector<Vec2> positions;
-  std::vector<Vec2> uvs;
-  std::vector<uint32_t> colors;
-  std::vector<int> indices;
-  std::vector<Corner> polygon;
-  std::vector<Corner> clipped;
-};
-
-Scratch& S() {
-  static Scratch* s = new Scratch;
-  return *s;
+// Polygons of the quad being clipped, reused from draw to draw.
+std::vector<Corner>& Polygon() {
+  static auto* polygon = new std::vector<Corner>;
+  return *polygon;
+}
+std::vector<Corner>& ClipTemp() {
+  static auto* temp = new std::vector<Corner>;
+  return *temp;
 }
 
 // Keeps the part of a convex polygon on the inner side of one rectangle edge.
@@ -119,45 +116,38 @@ void SpriteRenderer::Draw(render::Painter& painter, const Camera&) {
     vs[0] = uv.YMax(), vs[1] = uv.y;
   }
 
-  Scratch& s = S();
-  s.positions.clear();
-  s.uvs.clear();
-  s.indices.clear();
+  render::MeshBuilder& mesh = render::MeshBuilder::Shared();
+  mesh.Clear();
+  std::vector<Corner>& polygon = Polygon();
   const Affine2& toWorld = GetTransform().LocalToWorld();
   Vec2 flip{flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f};
+  uint32_t base = color_.Packed();
   for (int j = 0; j < cells; ++j) {
     if (ys[j + 1] <= ys[j]) continue;
     for (int i = 0; i < cells; ++i) {
       if (xs[i + 1] <= xs[i]) continue;
-      s.polygon.clear();
-      s.polygon.push_back({{xs[i], ys[j]}, {us[i], vs[j]}});
-      s.polygon.push_back({{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}});
-      s.polygon.push_back({{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}});
-      s.polygon.push_back({{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}});
-      for (Corner& c : s.polygon) c.position *= flip;
-      if (clip_ && clipSpace_ == ClipSpace::Local) ClipToRect(s.polygon, s.clipped, *clip_);
-      for (Corner& c : s.polygon) c.position = toWorld.Apply(c.position);
-      if (clip_ && clipSpace_ == ClipSpace::World) ClipToRect(s.polygon, s.clipped, *clip_);
-      if (s.polygon.size() < 3) continue;
-      int base = static_cast<int>(s.positions.size());
-      for (const Corner& c : s.polygon) {
-        s.positions.push_back(c.position);
-        s.uvs.push_back(c.uv);
-      }
-      for (int k = 1; k + 1 < static_cast<int>(s.polygon.size()); ++k) {
-        s.indices.push_back(base);
-        s.indices.push_back(base + k);
-        s.indices.push_back(base + k + 1);
-      }
+      polygon.clear();
+      polygon.push_back({{xs[i], ys[j]}, {us[i], vs[j]}});
+      polygon.push_back({{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}});
+      polygon.push_back({{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}});
+      polygon.push_back({{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}});
+      for (Corner& c : polygon) c.position *= flip;
+      if (clip_ && clipSpace_ == ClipSpace::Local) ClipToRect(polygon, ClipTemp(), *clip_);
+      for (Corner& c : polygon) c.position = toWorld.Apply(c.position);
+      if (clip_ && clipSpace_ == ClipSpace::World) ClipToRect(polygon, ClipTemp(), *clip_);
+      if (polygon.size() < 3) continue;
+      int first = mesh.VertexCount();
+      for (const Corner& c : polygon) mesh.AddVertex(c.position, c.uv, base);
+      for (int k = 1; k + 1 < static_cast<int>(polygon.size()); ++k)
+        mesh.AddTriangle(first, first + k, first + k + 1);
     }
   }
-  if (s.indices.empty()) return;
-  auto emit = [&](Color color, render::BlendMode blend) {
-    s.colors.assign(s.positions.size(), color.Packed());
-    painter.Triangles(sprite_->texture, s.positions, s.uvs, s.colors, s.indices, blend);
-  };
-  if (drawBase) emit(color_, render::BlendMode::Alpha);
-  if (drawFlash) emit(flash, render::BlendMode::Additive);
+  if (mesh.Empty()) return;
+  if (drawBase) mesh.Submit(painter, sprite_->texture, render::BlendMode::Alpha);
+  if (drawFlash) {
+    mesh.SetColor(flash.Packed());
+    mesh.Submit(painter, sprite_->texture, render::BlendMode::Additive);
+  }
 }
 
 }  // namespace engine

@@ -8,19 +8,6 @@
 
 namespace engine {
 
-namespace {
-struct Scratch {
-  std::vector<Vec2> points;
-  std::vector<float> widths;
-  std::vector<Color> colors;
-};
-
-Scratch& S() {
-  static Scratch* s = new Scratch;
-  return *s;
-}
-}  // namespace
-
 void TrailRenderer::OnEnable() { points_.clear(); }
 
 void TrailRenderer::LateUpdate() {
@@ -37,15 +24,11 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::Draw(render::Painter& painter, const Camera&) {
   if (points_.empty() || time_ <= 0) return;
-  Scratch& s = S();
-  s.points.clear();
-  s.widths.clear();
-  s.colors.clear();
+  StripPoints& strip = StripPoints::Shared();
+  strip.Clear();
   auto add = [&](Vec2 position, float age) {
     float t = std::clamp(age / time_, 0.0f, 1.0f);
-    s.points.push_back(position);
-    s.widths.push_back(width_.Evaluate(t));
-    s.colors.push_back(gradient_.Evaluate(t));
+    strip.Add(position, width_.Evaluate(t), gradient_.Evaluate(t));
   };
   // Newest first, so the strip starts at the object.
   if (emitting_) {
@@ -54,7 +37,7 @@ void TrailRenderer::Draw(render::Painter& painter, const Camera&) {
     if (glm::distance(points_.back().position, here) > 1e-5f) add(here, 0);
   }
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) add(it->position, it->age);
-  LineRenderer::DrawStrip(painter, sprite_, s.points, s.widths, s.colors);
+  LineRenderer::DrawStrip(painter, sprite_, strip);
 }
 
 engine::Rect TrailRenderer::Bounds() const {

@@ -1,8 +1,5 @@
 #include "platform/render/ui_particle_system.h"
 
-#include "platform/scene/time.h"
-#include "platform/scene/transform.h"
-
 namespace engine {
 
 UIParticleSystem::UIParticleSystem() {
@@ -11,12 +8,6 @@ UIParticleSystem::UIParticleSystem() {
   simulation_.settings.startSize = {24, 24};
   simulation_.settings.startSpeed = {200, 200};
 }
-
-void UIParticleSystem::Emit(int count) { simulation_.Emit(count, GetTransform().LocalToWorld()); }
-
-void UIParticleSystem::OnEnable() { simulation_.OnOwnerEnabled(); }
-
-void UIParticleSystem::Update() { simulation_.Step(Time::DeltaTime(), GetTransform().LocalToWorld()); }
 
 void UIParticleSystem::Paint(CanvasPaint& paint) {
   Color tint = GetColor();

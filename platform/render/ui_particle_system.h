@@ -4,32 +4,14 @@
 #pragma once
 
 #include "platform/canvas/graphic.h"
-#include "platform/render/particle_simulation.h"
+#include "platform/render/particle_component.h"
 
 namespace engine {
 
-class UIParticleSystem : public Graphic {
+class UIParticleSystem : public ParticleComponent<Graphic> {
  public:
   UIParticleSystem();
-
-  ParticleSettings& Settings() { return simulation_.settings; }
-  const ParticleSettings& Settings() const { return simulation_.settings; }
-  void Play() { simulation_.Play(); }
-  void Stop(bool clear = false) { simulation_.Stop(clear); }
-  void Clear() { simulation_.Clear(); }
-  void Emit(int count);
-  bool IsPlaying() const { return simulation_.IsPlaying(); }
-  bool IsAlive() const { return simulation_.IsAlive(); }
-  int ParticleCount() const { return simulation_.ParticleCount(); }
-
   void Paint(CanvasPaint& paint) override;
-
- protected:
-  void OnEnable() override;
-  void Update() override;
-
- private:
-  ParticleSimulation simulation_;
 };
 
 }  // namespace engine

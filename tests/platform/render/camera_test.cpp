@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fakes.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprite_renderer.h"
@@ -109,4 +110,31 @@ TEST(Camera, CullingMaskAndDisabledCamerasSkipRenderers) {
   camera.SetEnabled(false);
   World::Tick(1 / 60.f);
   EXPECT_TRUE(Graphics::FrameList().passes.empty());
+}
+
+TEST(Camera, PresentSendsRenderTexturePassesBeforeTheWindow) {
+  FakeDevice device;
+  Graphics::SetDevice(&device);
+  Camera& main = MakeCamera({0, 0}, 5);
+  main.SetDepth(0);
+  Camera& mining = MakeCamera({100, 0}, 2);
+  mining.SetDepth(1);  // drawn after the window camera, but shown by the window's canvas
+  auto texture = RenderTexture::Create(64, 64);
+  mining.SetTargetTexture(texture);
+  MakeSprite({0, 0});
+
+  World::Tick(1 / 60.f);
+  EXPECT_EQ(main.PixelWidth(), 800);  // the device's window
+  EXPECT_EQ(device.targets, (std::vector<int>{64 * 10000 + 64}));
+  TextureId target = texture->Texture();
+  EXPECT_FALSE(Graphics::IsProvisional(target));
+  ASSERT_EQ(Graphics::FrameList().passes[0].target, 0u);
+  // The sprite's atlas page reached the device before the frame that samples it.
+  EXPECT_FALSE(device.created.empty());
+  EXPECT_FALSE(Graphics::IsProvisional(Sprites::White()->texture));
+
+  Graphics::Present();
+  EXPECT_EQ(device.submitted, (std::vector<TextureId>{target, 0}));
+  EXPECT_EQ(device.presents, 1);
+  Graphics::SetDevice(nullptr);
 }
