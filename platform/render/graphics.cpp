@@ -101,7 +101,7 @@ void Graphics::Install() {
   World::AddPhaseHook(FramePhase::Draw, RunDrawSteps);
 }
 
-void Graphics::Present() {
+void Graphics::Submit() {
   auto& g = G();
   if (!g.device) return;
   for (Atlas* atlas : Atlas::All()) atlas->Upload();
@@ -114,7 +114,12 @@ void Graphics::Present() {
     if (pass.target == 0) g.passScratch.push_back(pass);
   list.passes.swap(g.passScratch);
   g.device->Submit(list);
-  g.device->Present();
+}
+
+void Graphics::Present() {
+  if (!G().device) return;
+  Submit();
+  G().device->Present();
 }
 
 TextureId Graphics::ProvisionalTexture() { return G().nextProvisional++; }

@@ -40,8 +40,11 @@ class Graphics {
   // Registers the Draw phase hook once; cameras and AddDrawStep call it.
   static void Install();
 
-  // Uploads atlas changes, submits the frame's list with render-texture passes ahead of window passes (each
-  // group in the order drawn) and presents. Does nothing without a device.
+  // Uploads atlas changes and submits the frame's list, render-texture passes ahead of window passes (each
+  // group in the order drawn), without presenting: a screenshot reads the window then. Nothing without a
+  // device.
+  static void Submit();
+  // Submit, then present.
   static void Present();
 
   // Stands for a texture not yet on a device: never 0, never a device's id, never given twice.

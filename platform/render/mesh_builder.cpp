@@ -31,6 +31,12 @@ void MeshBuilder::AddQuad(int first) {
 
 void MeshBuilder::SetColor(uint32_t color) { std::fill(colors_.begin(), colors_.end(), color); }
 
+void MeshBuilder::MapUv(Rect from, Rect to) {
+  if (from == to || from.width == 0 || from.height == 0) return;
+  for (Vec2& uv : uvs_)
+    uv = {to.x + (uv.x - from.x) / from.width * to.width, to.y + (uv.y - from.y) / from.height * to.height};
+}
+
 void MeshBuilder::Submit(Painter& painter, TextureId texture, BlendMode blend) const {
   painter.Triangles(texture, positions_, uvs_, colors_, indices_, blend);
 }

@@ -20,6 +20,8 @@ class MeshBuilder {
   void AddQuad(int first);
   // Gives every vertex one colour, to draw the same shape again in another.
   void SetColor(uint32_t color);
+  // Moves every uv from one texture rectangle to the same place in another.
+  void MapUv(Rect from, Rect to);
   void Submit(Painter& painter, TextureId texture, BlendMode blend = BlendMode::Alpha) const;
 
   // The builder of the drawing in progress; a renderer clears it before use and submits before returning.

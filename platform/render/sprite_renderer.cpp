@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/mesh_builder.h"
+#include "platform/render/sprites.h"
 #include "platform/scene/transform.h"
 
 namespace engine {
@@ -145,8 +146,13 @@ void SpriteRenderer::Draw(render::Painter& painter, const Camera&) {
   if (mesh.Empty()) return;
   if (drawBase) mesh.Submit(painter, sprite_->texture, render::BlendMode::Alpha);
   if (drawFlash) {
+    if (silhouetteOf_ != sprite_) {
+      silhouetteOf_ = sprite_;
+      silhouette_ = render::Sprites::Silhouette(sprite_);
+    }
     mesh.SetColor(flash.Packed());
-    mesh.Submit(painter, sprite_->texture, render::BlendMode::Additive);
+    mesh.MapUv(sprite_->uv, silhouette_->uv);
+    mesh.Submit(painter, silhouette_->texture, render::BlendMode::Additive);
   }
 }
 

@@ -1,5 +1,5 @@
 // Draws a sprite at its object's transform, in world units (pixels / pixels per unit). Sliced sprites keep
-// their borders and stretch their middle to Size(). The hit flash draws the sprite a second time, additively,
+// their borders and stretch their middle to Size(). The hit flash adds the sprite's white silhouette over it
 // in the flash colour; a clip rectangle hides what lies outside it (a draining health bar).
 #pragma once
 
@@ -61,6 +61,8 @@ class SpriteRenderer : public Renderer {
   float flashAmount_ = 1;
   std::optional<engine::Rect> clip_;
   ClipSpace clipSpace_ = ClipSpace::World;
+  const render::Sprite* silhouette_ = nullptr;  // of `silhouetteOf_`, looked up at the first flash
+  const render::Sprite* silhouetteOf_ = nullptr;
 };
 
 }  // namespace engine

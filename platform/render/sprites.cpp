@@ -33,7 +33,7 @@ struct Folder {
 
 struct Entry {
   std::unique_ptr<Sprite> sprite;
-  AtlasPage* page = nullptr;
+  AtlasRegion region;
 };
 
 struct Registry {
@@ -41,6 +41,8 @@ struct Registry {
   std::vector<Folder> folders;
   // Null entries remember ids that failed, so a missing sprite costs one look-up a frame.
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> sprites;
+  std::unordered_map<const Sprite*, AtlasRegion> regions;
+  std::unordered_map<const Sprite*, const Sprite*> silhouettes;
   bool warnedRasterizer = false;
   const Sprite* white = nullptr;
   const Sprite* softCircle = nullptr;
@@ -60,7 +62,8 @@ const Sprite* AddBitmap(Registry& r, std::string id, const Bitmap& bitmap, const
   sprite->pivot = settings.pivot;
   sprite->pixelsPerUnit = settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit : 100;
   const Sprite* out = sprite.get();
-  r.sprites[std::move(id)] = Entry{std::move(sprite), region.page};
+  r.regions[out] = region;
+  r.sprites[std::move(id)] = Entry{std::move(sprite), region};
   return out;
 }
 
@@ -72,7 +75,7 @@ Registry& R() {
     made->softCircle = AddBitmap(*made, "soft-circle", Bitmaps::SoftCircle(64), {});
     Graphics::AddDeviceListener([made] {
       for (auto& [id, entry] : made->sprites)
-        if (entry.sprite) entry.sprite->texture = entry.page->Texture();
+        if (entry.sprite) entry.sprite->texture = entry.region.page->Texture();
     });
     return made;
   }();
@@ -292,6 +295,34 @@ const Sprite* Sprites::Add(std::string id, const Bitmap& bitmap, const SpriteSet
     return nullptr;
   }
   return AddBitmap(r, std::move(id), bitmap, settings);
+}
+
+const Sprite* Sprites::Silhouette(const Sprite* sprite) {
+  auto& r = R();
+  if (!sprite) return nullptr;
+  if (auto it = r.silhouettes.find(sprite); it != r.silhouettes.end()) return it->second;
+  auto found = r.regions.find(sprite);
+  if (found == r.regions.end()) return sprite;
+  const AtlasRegion& region = found->second;
+  const Bitmap& page = region.page->Pixels();
+  Bitmap shape;
+  shape.width = region.width;
+  shape.height = region.height;
+  shape.pixels.resize(static_cast<size_t>(shape.width) * shape.height);
+  for (int y = 0; y < shape.height; ++y)
+    for (int x = 0; x < shape.width; ++x) {
+      uint32_t pixel = page.pixels[static_cast<size_t>(region.y + y) * page.width + region.x + x];
+      shape.pixels[static_cast<size_t>(y) * shape.width + x] = (pixel & 0xFF000000u) | 0x00FFFFFFu;
+    }
+  SpriteSettings settings;
+  settings.border = sprite->border;
+  settings.pivot = sprite->pivot;
+  settings.pixelsPerUnit = sprite->pixelsPerUnit;
+  const Sprite* made = AddBitmap(r, sprite->id + "#silhouette", shape, settings);
+  if (!made) made = sprite;
+  r.silhouettes[sprite] = made;
+  r.silhouettes[made] = made;
+  return made;
 }
 
 const Sprite* Sprites::White() { return R().white; }

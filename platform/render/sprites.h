@@ -39,6 +39,9 @@ class Sprites {
   static const Sprite* White();
   // "soft-circle": the default particle.
   static const Sprite* SoftCircle();
+  // The sprite's shape in white (its alpha kept), made once on first use, so a flash drawn with it takes the
+  // flash colour whatever the sprite's own colours. A sprite not made by the registry is its own silhouette.
+  static const Sprite* Silhouette(const Sprite* sprite);
   static Atlas& GetAtlas();
 };
 

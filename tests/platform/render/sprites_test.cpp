@@ -7,6 +7,7 @@
 
 #include "fakes.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprites.h"
 
@@ -146,4 +147,27 @@ TEST_F(SpritesFixture, CodeMadeSpritesKeepTheirIds) {
   EXPECT_EQ(g->pivot, Vec2(0, 0));
   EXPECT_EQ(Sprites::Add("gradient", b), g);
   EXPECT_EQ(Sprites::Get("white"), Sprites::White());
+}
+
+TEST_F(SpritesFixture, ASilhouetteIsTheSpritesShapeInWhite) {
+  Bitmap b;
+  b.width = 2;
+  b.height = 1;
+  b.pixels = {0xFF0000FFu, 0x4000FF00u};  // opaque red, quarter-alpha green
+  SpriteSettings settings;
+  settings.pivot = {0.2f, 0.8f};
+  const Sprite* sprite = Sprites::Add("unit", b, settings);
+  const Sprite* shape = Sprites::Silhouette(sprite);
+  ASSERT_NE(shape, sprite);
+  EXPECT_EQ(Sprites::Silhouette(sprite), shape);  // made once
+  EXPECT_EQ(Sprites::Silhouette(shape), shape);
+  EXPECT_EQ(shape->size, sprite->size);
+  EXPECT_EQ(shape->pivot, sprite->pivot);
+  const Bitmap& page = Sprites::GetAtlas().Page(0).Pixels();
+  int x = RoundToInt(shape->uv.x * page.width), y = RoundToInt(shape->uv.y * page.height);
+  EXPECT_EQ(page.pixels[static_cast<size_t>(y) * page.width + x], 0xFFFFFFFFu);
+  EXPECT_EQ(page.pixels[static_cast<size_t>(y) * page.width + x + 1], 0x40FFFFFFu);
+
+  Sprite loose;  // not the registry's: it stands for itself
+  EXPECT_EQ(Sprites::Silhouette(&loose), &loose);
 }
