@@ -15,7 +15,8 @@
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
-// Counts heap allocations while asked to, for the idle-frame check.
+// Counts heap allocations while asked to, for the idle-frame check. The replacement holds for this whole
+// executable, which is why these tests live apart from those that load a video driver.
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
