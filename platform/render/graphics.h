@@ -13,7 +13,8 @@ namespace engine::render {
 
 class Graphics {
  public:
-  // The device to draw with, or null. Setting one creates the textures of every atlas and render texture.
+  // The device to draw with, or null. Setting one uploads every atlas; render textures are made when next
+  // asked for. Set null before the device is destroyed.
   static void SetDevice(Device* device);
   static Device* GetDevice();
   // Counts device changes; a texture made for an older device is made again when next asked for.
@@ -34,7 +35,7 @@ class Graphics {
   static Painter& FramePainter();
 
   // Steps run in increasing order (equal orders in the order added) inside the frame's Draw phase, each with
-  // the frame's painter. The cameras are step kCameraStep; the canvas draws after them.
+  // the frame's painter. The cameras are step kCameraStep; the canvas takes a higher order to draw over them.
   static constexpr int kCameraStep = 0;
   static void AddDrawStep(int order, std::function<void(Painter&)> step);
   // Registers the Draw phase hook once; cameras and AddDrawStep call it.
@@ -47,7 +48,8 @@ class Graphics {
   // Submit, then present.
   static void Present();
 
-  // Stands for a texture not yet on a device: never 0, never a device's id, never given twice.
+  // Stands for a texture not yet on a device: never 0, never given twice, and far above the ids a device
+  // counts up from 1.
   static TextureId ProvisionalTexture();
   static bool IsProvisional(TextureId texture) { return texture >= kFirstProvisional; }
 
