@@ -76,7 +76,8 @@ TEST(CoroutineExtensionTest, WaitsCallBackOnceAndNotAfterTheirOwnerDies) {
   CoroutineExtension::DelayFrame(mono, [&] { calls.push_back("frame"); });
   CoroutineExtension::Delay(mono, 0.5f, [&] { calls.push_back("0.5 a"); });
   CoroutineExtension::Delay(mono, 0.5f, [&] { calls.push_back("0.5 b"); });
-  CoroutineExtension::WaitUntil(mono, [&] { return ready; }, [&] { calls.push_back("until"); });
+  CoroutineExtension::WaitUntil(
+      mono, [&] { return ready; }, [&] { calls.push_back("until"); });
   CoroutineExtension::Delay(gone, 0.2f, [&] { calls.push_back("never"); });
   CoroutineExtension::Delay(mono, 0.1f);  // no callback: nothing to call
   doomed.Destroy();
