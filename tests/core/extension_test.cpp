@@ -103,9 +103,10 @@ TEST(EnumExtensionTest, ReadsNamesIgnoringCaseAndNumbers) {
     const char* text;
     Rarity expected;
   };
-  for (auto [text, expected] : {Case{"rare", Rarity::Rare}, Case{"EPIC", Rarity::Epic}, Case{"", Rarity::Uncommon},
-                                Case{"Mythic", Rarity::Uncommon}, Case{"3", Rarity::Epic},
-                                Case{"7", static_cast<Rarity>(7)}, Case{"3x", Rarity::Uncommon}})
+  for (auto [text, expected] :
+       {Case{"rare", Rarity::Rare}, Case{"EPIC", Rarity::Epic}, Case{"", Rarity::Uncommon},
+        Case{"Mythic", Rarity::Uncommon}, Case{"3", Rarity::Epic}, Case{"7", static_cast<Rarity>(7)},
+        Case{"3x", Rarity::Uncommon}})
     EXPECT_EQ(EnumExtension::ToEnum(text, Rarity::Uncommon), expected) << text;
   EXPECT_TRUE(EnumExtension::IsDefined<Rarity>("Rare"));
   EXPECT_FALSE(EnumExtension::IsDefined<Rarity>("rare"));
