@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
+#include "core/game_utils.h"
 #include "core/local_storage_utils.h"
 
 namespace Korvex::Core {
@@ -22,11 +22,6 @@ engine::Signal<>& TimeManager::OnGameSpeedChanged() {
 engine::Signal<float>& TimeManager::OnBoostCountdownChanged() {
   static auto* s = new engine::Signal<float>;
   return *s;
-}
-
-bool TimeManager::Approximately(float a, float b) {
-  return std::fabs(b - a) <
-         std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
 }
 
 float TimeManager::GameSpeed() {
@@ -59,7 +54,7 @@ void TimeManager::ActivateBoost(float multiplier) {
 void TimeManager::ToggleX2Speed() {
   TimeManager* m = Instance();
   if (!m) return;
-  if (Approximately(m->currentSpeed_, SpeedX2))
+  if (GameUtils::Approximately(m->currentSpeed_, SpeedX2))
     StopBoost();
   else
     m->StartBoost(SpeedX2);
@@ -91,14 +86,14 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::SetSpeed(float speed) {
-  if (Approximately(speed, currentSpeed_)) return;
+  if (GameUtils::Approximately(speed, currentSpeed_)) return;
   currentSpeed_ = speed;
   OnGameSpeedChanged().Dispatch();
 }
 
 void TimeManager::StartBoost(float multiplier) {
   remainingBoostTime_ = boostDuration;
-  isX2Boost_ = Approximately(multiplier, SpeedX2);
+  isX2Boost_ = GameUtils::Approximately(multiplier, SpeedX2);
   SetSpeed(multiplier);
   OnBoostCountdownChanged().Dispatch(remainingBoostTime_);
   StartCountdown();

@@ -31,7 +31,7 @@ class TimeManager : public MonoSingleton<TimeManager> {
   static engine::Signal<float>& OnBoostCountdownChanged();
 
   static float GameSpeed();
-  // Changes the speed unless it is approximately the current one.
+  // Changes the speed unless it is approximately the current one (GameUtils::Approximately).
   static void SetGameSpeed(float speed);
   static float BoostTimeRemaining();
   static bool IsBoostActive();
@@ -47,9 +47,6 @@ class TimeManager : public MonoSingleton<TimeManager> {
   static void ResumeBoost();
 
   float BoostDuration() const { return boostDuration; }
-
-  // |a - b| below a millionth of the larger magnitude, or below eight of the smallest positive floats.
-  static bool Approximately(float a, float b);
 
  protected:
   // Loads the stored boost once the instance is registered, so that operations right after its creation
