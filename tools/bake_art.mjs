@@ -305,10 +305,15 @@ function HeldWeapon(d, style, entry) {
 }
 
 // Wings as the hero wears them, seen from above: a single wing is turned so that it spreads to the right and a
-// little forwards from its root, and drawn again mirrored for the left; a pair is worn as it is. The pivot is
-// the middle of the hero's back.
+// little forwards from its root, and drawn again mirrored for the left; a pair is worn as it is, its root (the
+// middle when none is given) on the back. Both lie flat on the back, so they are squashed along the body. The
+// pivot is the middle of the hero's back.
 function WornWings(d, style, entry, icon) {
-  if (entry.pair) return PlacedSvg(d, style, [Translate(-icon.width / 2, -icon.height / 2)]);
+  const squash = Scale(1, 0.65);
+  if (entry.pair) {
+    const [cx, cy] = entry.root ?? [icon.width / 2, icon.height / 2];
+    return PlacedSvg(d, style, [Multiply(squash, Translate(-cx, -cy))]);
+  }
   const flip = entry.flip ? Scale(-1, 1) : Identity;
   const root = Apply(flip, entry.root), tip = Apply(flip, entry.tip);
   const spread = -35;
@@ -316,7 +321,7 @@ function WornWings(d, style, entry, icon) {
     Translate(16, 0),
     Multiply(Rotate(spread - Heading(root, tip)), Multiply(Translate(-root[0], -root[1]), flip)),
   );
-  return PlacedSvg(d, style, [right, Multiply(Scale(-1, 1), right)]);
+  return PlacedSvg(d, style, [Multiply(squash, right), Multiply(squash, Multiply(Scale(-1, 1), right))]);
 }
 
 function SpriteEntry(placed, width, ppu) {
@@ -376,7 +381,7 @@ function Bake(args) {
           extraSprites[`${id}_held`] = SpriteEntry(held, (manifest.heldLength * held.width) / held.height, manifest.worldPpu);
         }
         if (entry.root || entry.pair) {
-          if (entry.root && !entry.tip) throw new Error('a single wing needs its root and its tip');
+          if (entry.root && !entry.pair && !entry.tip) throw new Error('a single wing needs its root and its tip');
           const worn = WornWings(d, style, entry, icon);
           emit(`${id}_worn`, worn.svg);
           extraSprites[`${id}_worn`] = SpriteEntry(worn, manifest.wornWidth, manifest.worldPpu);
