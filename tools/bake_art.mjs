@@ -1,27 +1,32 @@
 #!/usr/bin/env node
-// Bakes the game's art: every icon that content/art/icons.json lists is cut out of its pinned icon set and written
-// as one SVG per id, our own SVGs from content/art/ are checked and copied beside them, the font is copied, and
-// content/art/sprites.json is written out with the entries of the generated held-weapon sprites added.
+// Bakes the game's art: every icon that content/art/icons.json lists is cut out of its pinned icon set and
+// written as one SVG per id, our own SVGs from content/art/ are checked and copied beside them, the font is
+// copied, and content/art/sprites.json is written out with the entries of the generated held-weapon and
+// worn-wing sprites added.
 //
 //   node tools/bake_art.mjs --out <baked dir> [--modules <node_modules dir>]
 //
-// The SVG renderer of the game reads only a subset of SVG: no clipPath, <use>, filters, masks, paint-order, text,
-// images, style sheets or group opacity, and gradient coordinates as percentages or in user space. Every file that
-// leaves the baker is checked against that subset, so art that would silently render wrong fails the build.
+// The SVG renderer of the game reads only a subset of SVG: no clipPath, <use>, filters, masks, paint-order,
+// text, images, style sheets or group opacity, and gradient coordinates as percentages or in user space.
+// Every file that leaves the baker is checked against that subset, so art that would silently render wrong
+// fails the build.
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import {fileURLToPath} from 'node:url';
 
 const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const artDir = path.join(repoRoot, 'content', 'art');
 const outlineColor = '#14162B';
 
 function ParseArgs(argv) {
-  const args = { out: null, modules: path.join(repoRoot, 'node_modules') };
+  const args = {out: null, modules: path.join(repoRoot, 'node_modules')};
   for (let i = 0; i < argv.length; ++i) {
-    if (argv[i] === '--out') args.out = argv[++i];
-    else if (argv[i] === '--modules') args.modules = argv[++i];
-    else throw new Error(`unknown argument ${argv[i]}`);
+    if (argv[i] === '--out')
+      args.out = argv[++i];
+    else if (argv[i] === '--modules')
+      args.modules = argv[++i];
+    else
+      throw new Error(`unknown argument ${argv[i]}`);
   }
   if (!args.out) throw new Error('usage: bake_art.mjs --out <baked dir> [--modules <node_modules dir>]');
   return args;
@@ -53,8 +58,8 @@ function LoadSet(modules, setName) {
   return iconSets.get(setName);
 }
 
-// An icon's body and box; aliases resolve to their parent, and an alias that flips or turns its parent is refused
-// (the baker would have to transform the body, and no icon we use needs it).
+// An icon's body and box; aliases resolve to their parent, and an alias that flips or turns its parent is
+// refused (the baker would have to transform the body, and no icon we use needs it).
 function LookUpIcon(set, name) {
   let entry = set.icons[name];
   if (!entry && set.aliases && set.aliases[name]) {
@@ -63,11 +68,11 @@ function LookUpIcon(set, name) {
     entry = set.icons[alias.parent];
   }
   if (!entry) return null;
-  return { body: entry.body, width: entry.width ?? set.width ?? 16, height: entry.height ?? set.height ?? 16 };
+  return {body: entry.body, width: entry.width ?? set.width ?? 16, height: entry.height ?? set.height ?? 16};
 }
 
 // Returns the list of problems that keep an SVG text from rendering as drawn.
-export function UnsupportedFeatures(svg) {
+function UnsupportedFeatures(svg) {
   const problems = [];
   const banned = [
     [/<clipPath\b/, 'clipPath'],
@@ -94,7 +99,8 @@ export function UnsupportedFeatures(svg) {
     const tag = match[0];
     if (/gradientUnits\s*=\s*"userSpaceOnUse"/.test(tag)) continue;
     for (const coord of tag.matchAll(/\b(x1|y1|x2|y2|cx|cy|r|fx|fy)\s*=\s*"([^"]*)"/g)) {
-      if (!coord[2].trim().endsWith('%')) problems.push(`gradient ${coord[1]}="${coord[2]}" is not a percentage`);
+      if (!coord[2].trim().endsWith('%'))
+        problems.push(`gradient ${coord[1]}="${coord[2]}" is not a percentage`);
     }
   }
   return problems;
@@ -157,8 +163,10 @@ function PathPoints(d) {
   while (true) {
     skip();
     if (pos >= d.length) break;
-    if (/[A-Za-z]/.test(d[pos])) cmd = d[pos++];
-    else if (!cmd) throw new Error('path data starts without a command');
+    if (/[A-Za-z]/.test(d[pos]))
+      cmd = d[pos++];
+    else if (!cmd)
+      throw new Error('path data starts without a command');
     const rel = cmd === cmd.toLowerCase();
     const ox = rel ? x : 0, oy = rel ? y : 0;
     switch (cmd.toUpperCase()) {
@@ -208,8 +216,7 @@ function PathPoints(d) {
         points.push(...ArcPoints(x0, y0, rx, ry, rotation, large, sweep, x, y));
         break;
       }
-      default:
-        throw new Error(`unknown path command ${cmd}`);
+      default: throw new Error(`unknown path command ${cmd}`);
     }
     if (cmd.toUpperCase() === 'Z') cmd = '';
   }
@@ -221,37 +228,40 @@ function Fmt(v) {
 }
 
 function GradientDefs(style) {
-  const stops = style.stops
-    .map((color, i) => `<stop offset="${Fmt((i * 100) / (style.stops.length - 1))}%" stop-color="${color}"/>`)
-    .join('');
+  const stops =
+      style.stops
+          .map(
+              (color, i) =>
+                  `<stop offset="${Fmt((i * 100) / (style.stops.length - 1))}%" stop-color="${color}"/>`)
+          .join('');
   return `<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">${stops}</linearGradient></defs>`;
 }
 
 // A silhouette drawn twice: a thick outline in the dark colour, then the gradient fill on top.
 function SilhouetteShapes(d, style) {
   return (
-    `<path d="${d}" fill="${outlineColor}" stroke="${outlineColor}" stroke-width="${style.stroke}" ` +
-    `stroke-linejoin="round"/><path d="${d}" fill="url(#g)"/>`
-  );
+      `<path d="${d}" fill="${outlineColor}" stroke="${outlineColor}" stroke-width="${style.stroke}" ` +
+      `stroke-linejoin="round"/><path d="${d}" fill="url(#g)"/>`);
 }
 
 function PathData(body, id) {
   const paths = [...body.matchAll(/<path\b[^>]*\bd="([^"]+)"[^>]*\/>/g)].map((m) => m[1]);
   const stripped = body.replace(/<path\b[^>]*\/>/g, '').trim();
-  if (paths.length === 0 || stripped !== '') throw new Error(`${id}: the silhouette is not made of plain paths`);
+  if (paths.length === 0 || stripped !== '')
+    throw new Error(`${id}: the silhouette is not made of plain paths`);
   return paths.join(' ');
+}
+
+function SvgHead(box) {
+  const [, , w, h] = box;
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="${box.join(' ')}">`;
 }
 
 function SilhouetteSvg(icon, style, id) {
   const d = PathData(icon.body, id);
   const pad = Math.ceil(style.stroke / 2) + 4;
-  const w = icon.width + 2 * pad, h = icon.height + 2 * pad;
-  return (
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="${-pad} ${-pad} ${w} ${h}">` +
-    GradientDefs(style) +
-    SilhouetteShapes(d, style) +
-    '</svg>\n'
-  );
+  const box = [-pad, -pad, icon.width + 2 * pad, icon.height + 2 * pad];
+  return SvgHead(box) + GradientDefs(style) + SilhouetteShapes(d, style) + '</svg>\n';
 }
 
 // Affine transforms as [a, b, c, d, e, f], the SVG matrix() order.
@@ -287,15 +297,12 @@ function PlacedSvg(d, style, transforms) {
   const minY = Math.floor(Math.min(...pts.map((p) => p[1])) - pad);
   const maxY = Math.ceil(Math.max(...pts.map((p) => p[1])) + pad);
   const w = maxX - minX, h = maxY - minY;
-  const copies = transforms
-    .map((m) => `<g transform="matrix(${m.map(Fmt).join(' ')})">${SilhouetteShapes(d, style)}</g>`)
-    .join('');
-  const svg =
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${w}" height="${h}" viewBox="${minX} ${minY} ${w} ${h}">` +
-    GradientDefs(style) +
-    copies +
-    '</svg>\n';
-  return { svg, width: w, height: h, pivot: [(0 - minX) / w, (maxY - 0) / h] };
+  const copies =
+      transforms
+          .map((m) => `<g transform="matrix(${m.map(Fmt).join(' ')})">${SilhouetteShapes(d, style)}</g>`)
+          .join('');
+  const svg = SvgHead([minX, minY, w, h]) + GradientDefs(style) + copies + '</svg>\n';
+  return {svg, width: w, height: h, pivot: [(0 - minX) / w, (maxY - 0) / h]};
 }
 
 // The weapon as the hero holds it: turned so that the tip points up (+y in the world), the grip at the pivot.
@@ -304,10 +311,10 @@ function HeldWeapon(d, style, entry) {
   return PlacedSvg(d, style, [Multiply(Rotate(turn), Translate(-entry.grip[0], -entry.grip[1]))]);
 }
 
-// Wings as the hero wears them, seen from above: a single wing is turned so that it spreads to the right and a
-// little forwards from its root, and drawn again mirrored for the left; a pair is worn as it is, its root (the
-// middle when none is given) on the back. Both lie flat on the back, so they are squashed along the body. The
-// pivot is the middle of the hero's back.
+// Wings as the hero wears them, seen from above: a single wing is turned so that it spreads to the right and
+// a little forwards from its root, and drawn again mirrored for the left; a pair is worn as it is, its root
+// (the middle when none is given) on the back. Both lie flat on the back, so they are squashed along the
+// body. The pivot is the middle of the hero's back.
 function WornWings(d, style, entry, icon) {
   const squash = Scale(1, 0.65);
   if (entry.pair) {
@@ -318,8 +325,8 @@ function WornWings(d, style, entry, icon) {
   const root = Apply(flip, entry.root), tip = Apply(flip, entry.tip);
   const spread = -35;
   const right = Multiply(
-    Translate(16, 0),
-    Multiply(Rotate(spread - Heading(root, tip)), Multiply(Translate(-root[0], -root[1]), flip)),
+      Translate(16, 0),
+      Multiply(Rotate(spread - Heading(root, tip)), Multiply(Translate(-root[0], -root[1]), flip)),
   );
   return PlacedSvg(d, style, [Multiply(squash, right), Multiply(squash, Multiply(Scale(-1, 1), right))]);
 }
@@ -334,9 +341,7 @@ function SpriteEntry(placed, width, ppu) {
 }
 
 function EmojiSvg(icon, id) {
-  const svg =
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${icon.width}" height="${icon.height}" ` +
-    `viewBox="0 0 ${icon.width} ${icon.height}">${icon.body}</svg>\n`;
+  const svg = SvgHead([0, 0, icon.width, icon.height]) + icon.body + '</svg>\n';
   const problems = UnsupportedFeatures(svg);
   if (problems.length) throw new Error(`${id}: the emoji uses ${problems.join(', ')}; pick another one`);
   return svg;
@@ -352,8 +357,8 @@ function Bake(args) {
   const sprites = ReadJson(path.join(artDir, 'sprites.json'));
   const outArt = path.join(args.out, 'art');
   const outFonts = path.join(args.out, 'fonts');
-  fs.mkdirSync(outArt, { recursive: true });
-  fs.mkdirSync(outFonts, { recursive: true });
+  fs.mkdirSync(outArt, {recursive: true});
+  fs.mkdirSync(outFonts, {recursive: true});
 
   const errors = [];
   const written = new Map();
@@ -378,10 +383,12 @@ function Bake(args) {
           const held = HeldWeapon(d, style, entry);
           emit(`${id}_held`, held.svg);
           // Weapons are scaled by their length, so that every weapon reaches as far from the hand.
-          extraSprites[`${id}_held`] = SpriteEntry(held, (manifest.heldLength * held.width) / held.height, manifest.worldPpu);
+          extraSprites[`${id}_held`] =
+              SpriteEntry(held, (manifest.heldLength * held.width) / held.height, manifest.worldPpu);
         }
         if (entry.root || entry.pair) {
-          if (entry.root && !entry.pair && !entry.tip) throw new Error('a single wing needs its root and its tip');
+          if (entry.root && !entry.pair && !entry.tip)
+            throw new Error('a single wing needs its root and its tip');
           const worn = WornWings(d, style, entry, icon);
           emit(`${id}_worn`, worn.svg);
           extraSprites[`${id}_worn`] = SpriteEntry(worn, manifest.wornWidth, manifest.worldPpu);
@@ -400,18 +407,26 @@ function Bake(args) {
     const svg = fs.readFileSync(path.join(artDir, file), 'utf8');
     const problems = UnsupportedFeatures(svg);
     if (!/^[a-z0-9_]+$/.test(id)) problems.push('file names are lower case letters, digits and underscores');
-    if (problems.length) errors.push(`${file}: ${problems.join(', ')}`);
-    else emit(id, svg);
+    if (problems.length)
+      errors.push(`${file}: ${problems.join(', ')}`);
+    else
+      emit(id, svg);
+  }
+
+  // What an item looks like on the hero is our own art, named by the manifest.
+  for (const [id, entry] of Object.entries(manifest.icons)) {
+    if (entry.wear && !written.has(entry.wear)) errors.push(`${id}: no art "${entry.wear}" to wear`);
   }
 
   // Every sprite has its entry, and every entry its sprite.
-  const allSprites = { ...sprites.sprites, ...extraSprites };
+  const allSprites = {...sprites.sprites, ...extraSprites};
   for (const id of written.keys()) {
     if (!allSprites[id]) errors.push(`${id}: no entry in sprites.json`);
   }
   for (const [id, entry] of Object.entries(allSprites)) {
     if (!written.has(id)) errors.push(`sprites.json: "${id}" has no art`);
-    if (!Array.isArray(entry.size) || entry.size.length !== 2) errors.push(`sprites.json: "${id}" needs a size`);
+    if (!Array.isArray(entry.size) || entry.size.length !== 2)
+      errors.push(`sprites.json: "${id}" needs a size`);
     if (entry.border && entry.border.length !== 4) errors.push(`sprites.json: "${id}" border is l, b, r, t`);
   }
   if (errors.length) throw new Error(`art does not bake:\n  ${errors.join('\n  ')}`);
@@ -422,7 +437,7 @@ function Bake(args) {
   }
   for (const [id, svg] of written) WriteIfChanged(path.join(outArt, `${id}.svg`), svg);
   const sorted = Object.fromEntries(Object.keys(allSprites).sort().map((id) => [id, allSprites[id]]));
-  WriteIfChanged(path.join(outArt, 'sprites.json'), JSON.stringify({ sprites: sorted }, null, 1) + '\n');
+  WriteIfChanged(path.join(outArt, 'sprites.json'), JSON.stringify({sprites: sorted}, null, 1) + '\n');
 
   const fontDir = path.join(args.modules, '@expo-google-fonts', 'baloo-2', '800ExtraBold');
   const font = path.join(fontDir, 'Baloo2_800ExtraBold.ttf');
