@@ -428,6 +428,15 @@ function Bake(args) {
     if (!Array.isArray(entry.size) || entry.size.length !== 2)
       errors.push(`sprites.json: "${id}" needs a size`);
     if (entry.border && entry.border.length !== 4) errors.push(`sprites.json: "${id}" border is l, b, r, t`);
+    // The raster keeps the drawing's proportions, or the sprite would come out stretched.
+    const svg = written.get(id);
+    const head = svg && /<svg\b[^>]*>/.exec(svg);
+    const w = head && Number(/\bwidth="([\d.]+)"/.exec(head[0])?.[1]);
+    const h = head && Number(/\bheight="([\d.]+)"/.exec(head[0])?.[1]);
+    if (svg && !(w > 0 && h > 0)) errors.push(`${id}: the svg element needs a width and a height`);
+    if (w > 0 && h > 0 && Array.isArray(entry.size) &&
+        Math.abs((entry.size[0] / entry.size[1]) / (w / h) - 1) > 0.02)
+      errors.push(`sprites.json: "${id}" is ${entry.size.join(' x ')}, its drawing ${w} x ${h}`);
   }
   if (errors.length) throw new Error(`art does not bake:\n  ${errors.join('\n  ')}`);
 
