@@ -22,7 +22,7 @@ class Renderer : public Component {
   // Draws with the painter mapping world units to the camera's target pixels.
   virtual void Draw(render::Painter& painter, const Camera& camera) = 0;
   // World-space bounds for culling; an empty rect means "always draw".
-  virtual Rect Bounds() const { return {}; }
+  virtual engine::Rect Bounds() const { return {}; }
 
  private:
   int sortingLayer_ = 0;
