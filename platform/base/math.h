@@ -44,9 +44,7 @@ struct Rect {
   Vec2 Min() const { return {x, y}; }
   Vec2 Max() const { return {x + width, y + height}; }
   bool Contains(Vec2 p) const { return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax(); }
-  bool Overlaps(const Rect& o) const {
-    return x < o.XMax() && o.x < XMax() && y < o.YMax() && o.y < YMax();
-  }
+  bool Overlaps(const Rect& o) const { return x < o.XMax() && o.x < XMax() && y < o.YMax() && o.y < YMax(); }
   Rect Intersect(const Rect& o) const;
   bool operator==(const Rect&) const = default;
 };

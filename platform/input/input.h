@@ -12,9 +12,9 @@ enum class PointerKind { Down, Up, Move, Wheel };
 
 struct PointerEvent {
   PointerKind kind = PointerKind::Move;
-  Vec2 screen;         // window pixels, origin top left, y down
-  float wheelY = 0;    // wheel notches, positive away from the user
-  int button = 0;      // 0 left (or a finger), 1 right, 2 middle
+  Vec2 screen;       // window pixels, origin top left, y down
+  float wheelY = 0;  // wheel notches, positive away from the user
+  int button = 0;    // 0 left (or a finger), 1 right, 2 middle
 };
 
 enum class AppEvent { Quit, Minimized, Restored, FocusGained, FocusLost, Resized };

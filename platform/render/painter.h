@@ -26,7 +26,8 @@ class Painter {
   const Affine2& GetTransform() const { return toDevice_; }
 
   // A quad from corners in the order bottom left, top left, top right, bottom right.
-  void Quad(TextureId texture, const Vec2 corners[4], Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
+  void Quad(TextureId texture, const Vec2 corners[4], Rect uv, Color color,
+            BlendMode blend = BlendMode::Alpha);
   void Quad(const Sprite& sprite, const Vec2 corners[4], Color color, BlendMode blend = BlendMode::Alpha) {
     Quad(sprite.texture, corners, sprite.uv, color, blend);
   }

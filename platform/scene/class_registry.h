@@ -46,15 +46,17 @@ Component& AddTo(Object& o);
 
 #define ENGINE_CLASS_CONCAT2(a, b) a##b
 #define ENGINE_CLASS_CONCAT(a, b) ENGINE_CLASS_CONCAT2(a, b)
-#define ENGINE_REGISTER_CLASS(T, BaseName)                                                                 \
-  static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, __LINE__) =                          \
-      ::engine::ClassRegistry::Add(                                                                        \
-          {::engine::SimpleTypeName(typeid(T)), ::engine::FullTypeName(typeid(T)), nullptr,                \
-           std::is_abstract_v<T> ? std::function<::engine::Component&(::engine::Object&)>()                \
-                                 : std::function<::engine::Component&(::engine::Object&)>(                 \
-                                       [](::engine::Object& o) -> ::engine::Component& {                   \
-                                         if constexpr (!std::is_abstract_v<T>) return o.Add<T>();          \
-                                         else return *static_cast<::engine::Component*>(nullptr);          \
-                                       }),                                                                 \
-           [](::engine::Object& o) -> ::engine::Component* { return o.Get<T>(); }},                        \
+#define ENGINE_REGISTER_CLASS(T, BaseName)                                                     \
+  static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, __LINE__) =              \
+      ::engine::ClassRegistry::Add(                                                            \
+          {::engine::SimpleTypeName(typeid(T)), ::engine::FullTypeName(typeid(T)), nullptr,    \
+           std::is_abstract_v<T> ? std::function<::engine::Component&(::engine::Object&)>()    \
+                                 : std::function<::engine::Component&(::engine::Object&)>(     \
+                                       [](::engine::Object& o) -> ::engine::Component& {       \
+                                         if constexpr (!std::is_abstract_v<T>)                 \
+                                           return o.Add<T>();                                  \
+                                         else                                                  \
+                                           return *static_cast<::engine::Component*>(nullptr); \
+                                       }),                                                     \
+           [](::engine::Object& o) -> ::engine::Component* { return o.Get<T>(); }},            \
           #BaseName)

@@ -60,7 +60,8 @@ void RectTransform::SetSizeDelta(Vec2 s) {
 
 void RectTransform::SetSize(Vec2 size) {
   Rect parent = ParentRect();
-  Vec2 anchorSpan{(anchorMax_.x - anchorMin_.x) * parent.width, (anchorMax_.y - anchorMin_.y) * parent.height};
+  Vec2 anchorSpan{(anchorMax_.x - anchorMin_.x) * parent.width,
+                  (anchorMax_.y - anchorMin_.y) * parent.height};
   SetSizeDelta(size - anchorSpan);
 }
 

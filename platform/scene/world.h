@@ -25,7 +25,6 @@ class Scene {
   std::vector<Object*> roots_;
 };
 
-
 // The phases that systems outside the scene hook into; the others belong to the scene itself.
 enum class FramePhase { Input, Completions, Tweens, AnimatorEvents, Layout, Draw, Commit, Count };
 
