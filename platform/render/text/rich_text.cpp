@@ -3,39 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/text/utf8.h"
+
 namespace engine::render {
 
 namespace {
-
-char32_t NextCodepoint(std::string_view text, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char lead = byte(i);
-  int length = lead < 0x80           ? 1
-               : (lead >> 5) == 0x6  ? 2
-               : (lead >> 4) == 0xE  ? 3
-               : (lead >> 3) == 0x1E ? 4
-                                     : 0;
-  if (length == 0 || i + length > text.size()) {
-    ++i;
-    return lead < 0x80 ? lead : U'\uFFFD';
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    unsigned char next = byte(i + k);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return U'\uFFFD';
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return U'\uFFFD';
-  }
-  i += length;
-  return c;
-}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -188,7 +160,7 @@ std::vector<TextElement> RichText::Parse(std::string_view markup) {
       ++i;
       continue;
     }
-    char32_t code = NextCodepoint(markup, i);
+    char32_t code = Utf8::Next(markup, i);
     parser.Char(code == U'\t' ? U' ' : code);
   }
   return parser.out;

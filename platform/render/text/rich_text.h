@@ -26,7 +26,7 @@ struct TextElement {
 
 class RichText {
  public:
-  // Invalid UTF-8 reads as U+FFFD, one per bad byte.
+  // Malformed UTF-8 reads as U+FFFD, as the UTF-8 helpers decode it.
   static std::vector<TextElement> Parse(std::string_view markup);
 };
 

@@ -7,27 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/numbers.h"
+#include "platform/text/utf8.h"
 
 namespace engine::render {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Characters as themselves, "[sN]" for sprite N, "|" for a break, "{RRGGBBAA}" where a colour starts,
 // "{}" where the text's own colour returns and "(sN)" where the size changes.
@@ -48,7 +31,7 @@ std::string Describe(const std::vector<TextElement>& elements) {
       size = e.size;
     }
     switch (e.kind) {
-      case TextElement::Kind::Char: AppendUtf8(out, e.code); break;
+      case TextElement::Kind::Char: Utf8::Append(out, e.code); break;
       case TextElement::Kind::Sprite: out += fmt::format("[s{}]", e.sprite); break;
       case TextElement::Kind::Break: out += '|'; break;
     }
@@ -96,13 +79,11 @@ TEST(RichText, ReadsEachPrecomposedLetterAsOneCharacter) {
   for (const TextElement& e : elements) codes += e.code;
   EXPECT_EQ(codes, U"Đăng nhập ệ");
 
-  // A damaged byte becomes one replacement character and spares its neighbours.
+  // A damaged sequence becomes one replacement character and spares its neighbours.
   EXPECT_EQ(Describe(RichText::Parse("a\xFF"
-                                     "b\xC3")),
-            "a\uFFFDb\uFFFD");
-  EXPECT_EQ(Describe(RichText::Parse("\xE1\xBB"
+                                     "b\xE1\xBB"
                                      "x")),
-            "\uFFFD\uFFFDx");
+            "a\uFFFDb\uFFFDx");
 }
 
 }  // namespace
