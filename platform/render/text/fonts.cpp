@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/graphics.h"
+#include "platform/render/sprites.h"
 
 namespace engine::render {
 
@@ -13,7 +14,6 @@ namespace {
 struct State {
   Rasterizer* rasterizer = nullptr;
   uint32_t deviceGeneration = 0;
-  std::unique_ptr<Atlas> atlas = std::make_unique<Atlas>();
   std::vector<std::unique_ptr<Font>> fonts;
   uint32_t generation = 1;
 };
@@ -25,9 +25,9 @@ State& Get() {
   State& s = *state;
   if (s.rasterizer != Graphics::GetRasterizer()) {
     s.rasterizer = Graphics::GetRasterizer();
-    // Glyphs of the old rasterizer are no longer reachable, so a fresh atlas takes their place.
-    s.atlas = std::make_unique<Atlas>();
-    for (auto& font : s.fonts) font->Reset(s.rasterizer, *s.atlas);
+    // Glyphs share the sprites' atlas, so that texts and images batch together; glyphs of an old
+    // rasterizer are forgotten and their space stays used.
+    for (auto& font : s.fonts) font->Reset(s.rasterizer, Sprites::GetAtlas());
     ++s.generation;
   }
   if (s.deviceGeneration != Graphics::DeviceGeneration()) {
@@ -49,7 +49,8 @@ Font* Fonts::Add(std::string name, std::string path) {
     Log::Error(fmt::format("font {} cannot be added before a rasterizer is set", name));
     return nullptr;
   }
-  auto font = std::make_unique<Font>(std::move(name), std::move(path), *state.rasterizer, *state.atlas);
+  auto font =
+      std::make_unique<Font>(std::move(name), std::move(path), *state.rasterizer, Sprites::GetAtlas());
   if (!font->Open()) return nullptr;
   state.fonts.push_back(std::move(font));
   return state.fonts.back().get();
