@@ -1,6 +1,7 @@
 #include "ui/multi_resolution.h"
 
 #include "platform/canvas/screen.h"
+#include "platform/scene/object.h"
 
 namespace Korvex::Core::UI {
 

@@ -5,7 +5,6 @@
 #include "core/kx_pool.h"
 #include "core/mono_extension.h"
 #include "platform/animation/tweens.h"
-#include "platform/canvas/text_display.h"
 
 namespace Korvex::Core::UI {
 
@@ -32,7 +31,7 @@ ToastItem& ToastItem::SetStartPosY(float pos) {
 }
 
 ToastItem& ToastItem::SetText(std::string_view str) {
-  if (auto* display = dynamic_cast<engine::ITextDisplay*>(toastTxt.Get())) display->SetText(str);
+  if (engine::Text* text = toastTxt.Get()) text->SetValue(str);
   return *this;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/animation/tween.h"
 #include "platform/canvas/canvas_group.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/object.h"
 
 namespace Korvex::Core::UI {
@@ -15,8 +16,8 @@ namespace Korvex::Core::UI {
 class ToastItem : public engine::Component {
  public:
   engine::Ref<engine::CanvasGroup> group;
-  // A component that shows text (an engine::ITextDisplay).
-  engine::Ref<engine::Component> toastTxt;
+  // Rich text: icons in the message show.
+  engine::Ref<engine::Text> toastTxt;
   // The canvas element moved on its anchored Y.
   engine::Ref<engine::Object> rectTrs;
 
