@@ -21,10 +21,6 @@
 #include "ui/ui_base_view.h"
 #include "ui/ui_classes.h"
 
-namespace engine {
-struct Template;
-}
-
 namespace Korvex::Core::UI {
 
 class PopupData;
@@ -58,8 +54,8 @@ class UIPopup<void> : public UIBaseView {
   void OnClose(Action callbackClose = {}) override;
 
  protected:
-  // The live instance of each popup class.
-  static std::unordered_map<const engine::ClassInfo*, engine::Ref<UIPopup<>>> Popups;
+  // The live instance of each popup class (destroyed ones until the next purge).
+  static const std::unordered_map<const engine::ClassInfo*, engine::Ref<UIPopup<>>>& Popups();
 
   // The live instance of `type`, made from its template when needed: at once when it exists or its
   // template has loaded, otherwise once the template loads.
@@ -67,7 +63,6 @@ class UIPopup<void> : public UIBaseView {
   static UIPopup<>* LivePopup(const engine::ClassInfo& type);
 
  private:
-  static UIPopup<>* GetOrCreatePopup(const engine::ClassInfo& type, const engine::Template* prefab);
   static void OnSceneUnloaded(const std::string& scene);
   static void PurgeDestroyed();
   void ActionClose(const Action& callbackClose);

@@ -3,43 +3,30 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/addressable_load.h"
 #include "core/kx_logger.h"
 #include "core/mono_extension.h"
-#include "platform/content/content.h"
-#include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "ui/object_finder.h"
 #include "ui/screen_data.h"
+#include "ui/view_registry.h"
 
 namespace Korvex::Core::UI {
 
 namespace {
-constexpr std::string_view kTag = "UIScreen";
-
 const engine::ClassInfo& screenClass = AddClass<UIScreen<>>("UIScreen", "");
 
-struct Registry {
-  std::shared_ptr<ScreenData> screenData;
+struct State {
+  ViewRegistry<UIScreen<>, ScreenData> screens{"Screen", &ScreenData::GetScreenAsync};
   engine::Ref<engine::Object> screenHolder;
   engine::Ref<UIScreen<>> currentScreen;
   engine::Signal<UIScreen<>*> onCurrentScreenChanged;
-  std::vector<const engine::ClassInfo*> staleKeyBuffer;
   std::vector<engine::Ref<UIScreen<>>> historyBuffer;
   engine::ListenerId sceneUnloadedListener = 0;
 };
 
-Registry& R() {
-  static Registry registry;
-  return registry;
-}
-
-// The catalogue, loaded on first need; the error when the resources hold none.
-ScreenData* Catalogue() {
-  Registry& r = R();
-  if (!r.screenData) r.screenData = engine::Resources::Load<ScreenData>(UIScreen<>::ScreenDataResourcePath);
-  if (!r.screenData) KXLogger::Error(kTag, "ScreenData asset not found at Resources/Data/ScreenData");
-  return r.screenData.get();
+State& R() {
+  static State state;
+  return state;
 }
 
 bool IsExactly(const UIScreen<>& screen, const engine::ClassInfo& type) {
@@ -47,10 +34,13 @@ bool IsExactly(const UIScreen<>& screen, const engine::ClassInfo& type) {
 }
 }  // namespace
 
-std::unordered_map<const engine::ClassInfo*, engine::Ref<UIScreen<>>> UIScreen<void>::Screens;
 std::vector<engine::Ref<UIScreen<>>> UIScreen<void>::HistoryView;
 
 const engine::ClassInfo& UIScreen<void>::BaseClass() { return screenClass; }
+
+const std::unordered_map<const engine::ClassInfo*, engine::Ref<UIScreen<>>>& UIScreen<void>::Screens() {
+  return R().screens.views;
+}
 
 UIScreen<>* UIScreen<void>::currentScreen() { return R().currentScreen.Get(); }
 
@@ -62,7 +52,7 @@ void UIScreen<void>::SetCurrentScreen(UIScreen<>* screen) {
 }
 
 engine::Object* UIScreen<void>::ScreenHolder() {
-  Registry& r = R();
+  State& r = R();
   if (!r.screenHolder)
     if (ObjectFinder* finder = ObjectFinder::Instance())
       r.screenHolder = finder->GetObject(ObjectID::ScreenHolder);
@@ -70,74 +60,28 @@ engine::Object* UIScreen<void>::ScreenHolder() {
 }
 
 void UIScreen<void>::ResetStaticState() {
-  Registry& r = R();
-  Screens.clear();
+  State& r = R();
+  r.screens.views.clear();
+  r.screens.ForgetCatalogue();
   HistoryView.clear();
-  r.staleKeyBuffer.clear();
   r.historyBuffer.clear();
   r.currentScreen.Reset();
   r.screenHolder.Reset();
-  r.screenData.reset();
   r.onCurrentScreenChanged.Clear();
   if (r.sceneUnloadedListener) engine::World::SceneUnloaded().Remove(r.sceneUnloadedListener);
   r.sceneUnloadedListener = engine::World::SceneUnloaded().Add(&OnSceneUnloaded);
 }
 
-UIScreen<>* UIScreen<void>::LiveScreen(const engine::ClassInfo& type) {
-  auto found = Screens.find(&type);
-  return found == Screens.end() ? nullptr : found->second.Get();
-}
+UIScreen<>* UIScreen<void>::LiveScreen(const engine::ClassInfo& type) { return R().screens.Live(type); }
 
 engine::Handle<engine::Template> UIScreen<void>::CatalogueHandle(const engine::ClassInfo* type) {
-  ScreenData* data = Catalogue();
+  ScreenData* data = R().screens.LoadCatalogue();
   return data ? data->GetScreenAsync(type) : engine::Handle<engine::Template>();
 }
 
 void UIScreen<void>::ResolveScreenAsync(const engine::ClassInfo* type,
                                         std::function<void(UIScreen<>&)> onResolved) {
-  if (!type) {
-    KXLogger::Error(kTag, "ResolveScreenAsync called with null type");
-    return;
-  }
-  if (!type->DerivesFrom(screenClass)) {
-    KXLogger::Error(kTag, "Type " + type->name + " is not a UIScreen");
-    return;
-  }
-  if (UIScreen<>* live = LiveScreen(*type)) {
-    onResolved(*live);
-    return;
-  }
-  ScreenData* data = Catalogue();
-  if (!data) return;
-  AddressableLoad::WhenReady<engine::Template>(
-      data->GetScreenAsync(type),
-      [type, onResolved = std::move(onResolved)](engine::Template& prefab) {
-        if (UIScreen<>* screen = GetOrCreateScreen(*type, &prefab)) onResolved(*screen);
-      },
-      kTag, type->name);
-}
-
-UIScreen<>* UIScreen<void>::GetOrCreateScreen(const engine::ClassInfo& type, const engine::Template* prefab) {
-  if (auto found = Screens.find(&type); found != Screens.end()) {
-    if (UIScreen<>* live = found->second.Get()) return live;
-    Screens.erase(found);
-  }
-  if (!prefab) {
-    KXLogger::Error(kTag, "Screen prefab is null for type " + type.name);
-    return nullptr;
-  }
-  engine::Object& instance = engine::Instantiate(*prefab, ScreenHolder());
-  auto* screen = dynamic_cast<UIScreen<>*>(type.findOn ? type.findOn(instance) : nullptr);
-  if (!screen) {
-    // The row names a template of another class: nothing may be registered under this one.
-    KXLogger::Error(kTag, "Screen prefab is null for type " + type.name + " (" + prefab->id + " has no " +
-                              type.name + ")");
-    instance.Destroy();
-    return nullptr;
-  }
-  if (instance.ActiveSelf()) MonoExtension::Hide(instance);
-  Screens[&type] = screen;
-  return screen;
+  R().screens.Resolve(type, screenClass, ScreenHolder, std::move(onResolved));
 }
 
 void UIScreen<void>::OpenScreenByTypeAsync(const engine::ClassInfo* type, bool remember) {
@@ -164,7 +108,7 @@ void UIScreen<void>::PreloadViewByTypesAsync(const std::vector<const engine::Cla
 void UIScreen<void>::OpenScreenWithInstance(const engine::ClassInfo* type, UIScreen<>* ins, bool remember) {
   engine::Ref<UIScreen<>> target(ins);
   if (!target || !type) {
-    KXLogger::Error(kTag,
+    KXLogger::Error("UIScreen",
                     "Screen instance is null or destroyed for type " + (type ? type->name : std::string()));
     return;
   }
@@ -182,7 +126,7 @@ void UIScreen<void>::OpenScreenWithInstance(const engine::ClassInfo* type, UIScr
 void UIScreen<void>::OpenView(UIScreen<>* view, bool remember, bool) {
   engine::Ref<UIScreen<>> target(view);
   if (!target) {
-    KXLogger::Error(kTag, "OpenView called with a destroyed or null screen");
+    KXLogger::Error("UIScreen", "OpenView called with a destroyed or null screen");
     return;
   }
   if (UIScreen<>* current = currentScreen()) {
@@ -237,11 +181,8 @@ void UIScreen<void>::ShowLast(bool) { OpenPrevious(); }
 void UIScreen<void>::OnSceneUnloaded(const std::string&) { PurgeDestroyed(); }
 
 void UIScreen<void>::PurgeDestroyed() {
-  Registry& r = R();
-  for (auto& [type, screen] : Screens)
-    if (!screen) r.staleKeyBuffer.push_back(type);
-  for (const engine::ClassInfo* type : r.staleKeyBuffer) Screens.erase(type);
-  r.staleKeyBuffer.clear();
+  State& r = R();
+  r.screens.Purge();
   if (!r.currentScreen) r.currentScreen.Reset();
   RebuildHistory(MaxHistoryDepth);
 }

@@ -13,12 +13,9 @@
 #include "platform/content/handle.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/signal.h"
+#include "platform/scene/template.h"
 #include "ui/ui_base_view.h"
 #include "ui/ui_classes.h"
-
-namespace engine {
-struct Template;
-}
 
 namespace Korvex::Core::UI {
 
@@ -64,7 +61,8 @@ class UIScreen<void> : public UIBaseView {
   void OnOpen() override;
 
  protected:
-  static std::unordered_map<const engine::ClassInfo*, engine::Ref<UIScreen<>>> Screens;
+  // The live instance of each screen class (destroyed ones until the next purge).
+  static const std::unordered_map<const engine::ClassInfo*, engine::Ref<UIScreen<>>>& Screens();
   static std::vector<engine::Ref<UIScreen<>>> HistoryView;
 
   static void ResolveScreenAsync(const engine::ClassInfo* type, std::function<void(UIScreen<>&)> onResolved);
@@ -73,7 +71,6 @@ class UIScreen<void> : public UIBaseView {
   static engine::Handle<engine::Template> CatalogueHandle(const engine::ClassInfo* type);
 
  private:
-  static UIScreen<>* GetOrCreateScreen(const engine::ClassInfo& type, const engine::Template* prefab);
   static void OpenView(UIScreen<>* view, bool remember = false, bool isUseTransition = false);
   static void SetCurrentScreen(UIScreen<>* screen);
   static void PushHistory(UIScreen<>* screen);
