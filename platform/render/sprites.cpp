@@ -182,6 +182,8 @@ void ReadSettings(Folder& folder) {
     Log::Error(fmt::format("{}: not a JSON object of sprite settings", file.string()));
     return;
   }
+  // The art manifest wraps the settings in "sprites"; a flat object of settings reads the same.
+  if (root.size() == 1 && root.contains("sprites") && root["sprites"].is_object()) root = root["sprites"];
   for (auto& [id, value] : root.items()) {
     auto fail = [&](std::string_view member, std::string_view expected) {
       Log::Error(fmt::format("{}: {}.{}: expected {}", file.string(), id, member, expected));
@@ -209,11 +211,11 @@ void ReadSettings(Folder& folder) {
         float n[2];
         if (!(ok = ReadNumbers(v, n, 2))) fail(member, "two numbers");
         s.pivot = {n[0], n[1]};
-      } else if (member == "pixelsPerUnit") {
+      } else if (member == "pixelsPerUnit" || member == "ppu") {
         if (!(ok = v.is_number() && v.get<float>() > 0)) fail(member, "a positive number");
         if (ok) s.pixelsPerUnit = v.get<float>();
       } else {
-        fail(member, "one of size, scale, border, pivot, pixelsPerUnit");
+        fail(member, "one of size, scale, border, pivot, pixelsPerUnit (or ppu)");
         ok = false;
       }
       if (!ok) break;

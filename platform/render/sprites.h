@@ -4,6 +4,8 @@
 //   { "panel": { "border": [24, 24, 24, 24] },
 //     "hero/body": { "scale": 2, "pivot": [0.5, 0.3], "pixelsPerUnit": 128 },
 //     "coin": { "size": [96, 96] } }
+// or the same object as the member "sprites" of the file, as the art folders write it; "ppu" is a short
+// name for "pixelsPerUnit".
 // `size` is the pixel size, `scale` multiplies the SVG's size, `border` (left, bottom, right, top) is in the
 // SVG's units and scales with the sprite. Sprites made from bitmaps ("white", "soft-circle", gradients) are
 // registered by code. Sprites live for the whole process.
