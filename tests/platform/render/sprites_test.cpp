@@ -87,6 +87,17 @@ TEST_F(SpritesFixture, SizesComeFromTheSvgAndItsSettings) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SpritesFixture, TheArtManifestFormReadsTheSame) {
+  Write(art / "panel.svg", R"(<svg width="96" height="96"></svg>)");
+  Write(art / "map.svg", R"(<svg width="100" height="50"></svg>)");
+  Write(art / "sprites.json", R"({"sprites": {"panel": {"size": [96, 96], "border": [32, 30, 32, 28]},
+                                              "map": {"pivot": [0.5, 0], "ppu": 50}}})");
+  EXPECT_EQ(Sprites::Get("panel")->border, Vec4(32, 30, 32, 28));
+  EXPECT_EQ(Sprites::Get("map")->pixelsPerUnit, 50);
+  EXPECT_EQ(Sprites::Get("map")->pivot, Vec2(0.5f, 0));
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpritesFixture, LaterFoldersFillInAndTheFirstFolderWins) {
   Write(art / "gem.svg", R"(<svg width="10" height="10">art</svg>)");
   Write(baked / "gem.svg", R"(<svg width="20" height="20">baked</svg>)");
