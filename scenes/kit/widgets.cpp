@@ -1,5 +1,7 @@
 #include "scenes/kit/widgets.h"
 
+#include <algorithm>
+
 #include "platform/canvas/box_layout_group.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_scaler.h"

@@ -38,7 +38,8 @@ engine::Text& Pill(engine::Object& parent, std::string name, std::string_view ic
 // The "something new here" dot, on the parent's top right corner unless placed.
 engine::Object& RedDot(engine::Object& parent, std::string name = "redDot");
 engine::Object& RedDot(engine::Object& parent, std::string name, const Placement& at);
-// Darkens the parent and shows a padlock on it; it takes the taps meant for what it covers.
+// Darkens the parent and shows a padlock on it. Taps on it go to the parent, so a locked button can still
+// say what unlocks it.
 engine::Object& Lock(engine::Object& parent, std::string name = "lock");
 
 // A vertical list in a sunken inset that scrolls by drag and by wheel. Rows go under the scroll rect's
