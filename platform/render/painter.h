@@ -41,6 +41,8 @@ class Painter {
   // Clips to a rectangle in the caller's space (axis-aligned after the transform); clips nest.
   void PushClip(Rect rect);
   void PopClip();
+  // Whether the current clip shows nothing; shapes drawn then are dropped.
+  bool ClippedAway() const;
 
   int BatchCount() const { return static_cast<int>(list_->batches.size()); }
 

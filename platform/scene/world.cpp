@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 
 #include "platform/base/log.h"
@@ -22,7 +23,8 @@ struct WorldState {
   bool iteratingUpdates = false;
   std::vector<Ref<Object>> destroyObjects;
   std::vector<Ref<Component>> destroyComponents;
-  std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::Count)> hooks;
+  // A deque keeps a running hook in place when another hook is added during its phase.
+  std::array<std::deque<std::function<void()>>, static_cast<size_t>(FramePhase::Count)> hooks;
   std::string pendingScene;
   std::function<void()> pendingLoaded;
   bool loadPending = false;
