@@ -9,8 +9,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "core/kx_logger.h"
 #include "core/local_storage_utils.h"
-#include "core/storage_log.h"
 #include "platform/scene/class_registry.h"
 
 namespace Korvex::Core {
@@ -99,7 +99,7 @@ class BaseDataSave {
     try {
       Migrate(from);
     } catch (const std::exception& e) {
-      detail::LogTaggedException(e, "DataSave");
+      KXLogger::Exception(e, "DataSave");
     }
     dataVersion = Version();
   }

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "core/encrypt_utils.h"
-#include "core/storage_log.h"
+#include "core/kx_logger.h"
 #include "platform/json/json_record.h"
 #include "platform/storage/preference_store.h"
 
@@ -66,7 +66,7 @@ std::optional<std::string> FileStorageUtils::ReadText(std::string_view key, bool
 }
 
 void FileStorageUtils::LogFailure(std::string_view prefix, const std::exception& e) {
-  detail::LogTaggedError("FileStorage", std::string(prefix) + e.what());
+  KXLogger::Error("FileStorage", std::string(prefix) + e.what());
 }
 
 }  // namespace Korvex::Core

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/encrypt_utils.h"
-#include "core/storage_log.h"
+#include "core/kx_logger.h"
 #include "platform/storage/preference_store.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_parse.h"
@@ -91,18 +91,18 @@ std::string LocalStorageUtils::ReadRaw(std::string_view key) {
 
 void LocalStorageUtils::WriteRaw(std::string_view key, std::string_view value) {
   if (key.empty()) {
-    detail::LogTaggedError(kTag, "WriteRaw called with an empty key");
+    KXLogger::Error(kTag, "WriteRaw called with an empty key");
     return;
   }
   try {
     engine::PreferenceStore::Main().SetString(key, EncryptUtils::Encrypt(value));
   } catch (const std::exception& e) {
-    detail::LogTaggedError(kTag, "Encrypt failed for key '" + std::string(key) + "': " + e.what());
+    KXLogger::Error(kTag, "Encrypt failed for key '" + std::string(key) + "': " + e.what());
   }
 }
 
 void LocalStorageUtils::LogSetObjectFailure(std::string_view key, std::string_view reason) {
-  detail::LogTaggedError(kTag, "SetObject failed for key '" + std::string(key) + "': " + std::string(reason));
+  KXLogger::Error(kTag, "SetObject failed for key '" + std::string(key) + "': " + std::string(reason));
 }
 
 }  // namespace Korvex::Core

@@ -72,7 +72,7 @@ class PlayerProgressData : public Korvex::Core::BaseDataSave<PlayerProgressData>
 };
 }  // namespace Games::Scripts::Model
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 namespace {
 
 using engine::LogKind;
@@ -228,4 +228,4 @@ TEST_F(BaseDataSaveTest, CreateWithInitFillsOnlyANewRecord) {
 }
 
 }  // namespace
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests

@@ -16,7 +16,7 @@
 #include "platform/content/content.h"
 #include "platform/storage/preference_store.h"
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 
 inline std::filesystem::path RepoContentDir() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
@@ -61,4 +61,4 @@ class CoreTest : public ::testing::Test {
   std::vector<LogLine> lines_;
 };
 
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests

@@ -7,7 +7,7 @@
 
 #include "tests/core/core_test_fixture.h"
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 
 struct Snapshot {
   int wave = 0;
@@ -33,7 +33,7 @@ TEST_F(FileStorageUtilsTest, FilesLieInTheDataFolderEncryptedOrPlain) {
   FileStorageUtils::SaveData("snap", Snapshot{3, "Ana"});
   FileStorageUtils::SaveData("plain", Snapshot{4, "Bo"}, false);
   EXPECT_EQ(EncryptUtils::Decrypt(FileText("snap")),
-            R"({"$type":"Korvex.Core.testing.Snapshot","wave":3,"name":"Ana"})");
+            R"({"$type":"Korvex.Core.tests.Snapshot","wave":3,"name":"Ana"})");
   EXPECT_EQ(FileText("plain").substr(0, 3), "\xEF\xBB\xBF");
 
   EXPECT_EQ(FileStorageUtils::LoadData<Snapshot>("snap")->name, "Ana");
@@ -79,4 +79,4 @@ TEST_F(FileStorageUtilsTest, AKeyCannotLeadOutOfTheDataFolder) {
 }
 
 }  // namespace
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests

@@ -10,7 +10,7 @@
 #include "platform/storage/cipher.h"
 #include "tests/core/core_test_fixture.h"
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 namespace {
 
 using engine::LogKind;
@@ -162,4 +162,4 @@ TEST_F(LocalStorageUtilsTest, NoObjectStoresTheEmptyText) {
 }
 
 }  // namespace
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests

@@ -13,7 +13,7 @@
 #include "core/serializer/xml_serializer.h"
 #include "tests/core/core_test_fixture.h"
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 
 enum class Rarity { Common, Mythic };
 BOOST_DESCRIBE_ENUM(Rarity, Common, Mythic)
@@ -78,7 +78,7 @@ TEST_F(SerializersTest, XmlAndBinaryFormsReadBackWhatWasWritten) {
   const Bag bag = FullBag();
   const std::string xml = XmlSerializer().Serialize(bag);
   EXPECT_TRUE(xml.starts_with(
-      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><object type=\"Korvex.Core.testing.Bag\">"))
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><object type=\"Korvex.Core.tests.Bag\">"))
       << xml;
   EXPECT_NE(xml.find("<number name=\"gold\">-9223372036854775807</number>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<number name=\"weight\">150.0</number>"), std::string::npos) << xml;
@@ -115,7 +115,7 @@ TEST_F(SerializersTest, TheEncodingDecidesTheByteOrderMark) {
   JsonSerializer json;
   EXPECT_EQ(json.Serialize(std::vector<int>{1, 2}), "\xEF\xBB\xBF[1,2]");
   json.SetEncoding(TextEncoding::Utf8);
-  EXPECT_EQ(json.Serialize(Item{"a", 1}), R"({"$type":"Korvex.Core.testing.Item","id":"a","level":1})");
+  EXPECT_EQ(json.Serialize(Item{"a", 1}), R"({"$type":"Korvex.Core.tests.Item","id":"a","level":1})");
   EXPECT_EQ(json.Deserialize<std::vector<int>>("[3]"), std::vector<int>{3});
   EXPECT_FALSE(json.Deserialize<std::vector<int>>("null").has_value());
   EXPECT_FALSE(json.Deserialize<std::vector<int>>(R"({"a":1})").has_value());
@@ -134,7 +134,7 @@ TEST_F(SerializersTest, TheNullSerializerGivesTheTextFormAndReadsNothing) {
   EXPECT_EQ(null.Serialize(0.1f), "0.1");
   EXPECT_EQ(null.Serialize(true), "True");
   EXPECT_EQ(null.Serialize(Rarity::Mythic), "Mythic");
-  EXPECT_EQ(null.Serialize(Item{}), "Korvex.Core.testing.Item");
+  EXPECT_EQ(null.Serialize(Item{}), "Korvex.Core.tests.Item");
   EXPECT_FALSE(null.Deserialize<int>("5").has_value());
 }
 
@@ -154,4 +154,4 @@ TEST_F(SerializersTest, JsonHelperWrapsTopLevelLists) {
 }
 
 }  // namespace
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests

@@ -4,7 +4,7 @@
 
 #include "tests/core/core_test_fixture.h"
 
-namespace Korvex::Core::testing {
+namespace Korvex::Core::tests {
 namespace {
 
 class SettingVarTest : public CoreTest {};
@@ -69,4 +69,4 @@ TEST_F(SettingVarTest, AddingWithoutDispatchChangesOnlyAValueAlreadyCached) {
 }
 
 }  // namespace
-}  // namespace Korvex::Core::testing
+}  // namespace Korvex::Core::tests
