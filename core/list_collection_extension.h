@@ -46,7 +46,8 @@ class ListCollectionExtension {
   static std::vector<T> Splice(std::vector<T>& list, int offset, int count) {
     int64_t size = static_cast<int64_t>(list.size());
     int64_t from = offset < 0 ? offset + size : offset;
-    if (from < 0 || count < 0 || from + count > size) throw std::out_of_range("Splice: range outside the list");
+    if (from < 0 || count < 0 || from + count > size)
+      throw std::out_of_range("Splice: range outside the list");
     auto first = list.begin() + from;
     std::vector<T> removed(std::make_move_iterator(first), std::make_move_iterator(first + count));
     list.erase(first, first + count);

@@ -1,6 +1,13 @@
 #include "core/ui_extension.h"
 
+#include <algorithm>
+
+#include "core/mono_extension.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/scroll_rect.h"
 #include "platform/scene/object.h"
 
 namespace Korvex::Core {
@@ -57,9 +64,41 @@ void UIExtension::SetAnchorCenter(engine::RectTransform& rect) {
   rect.SetPivot({0.5f, 0.5f});
 }
 
+void UIExtension::SetScaleByViewSize(engine::Image& image, const engine::render::Sprite* sprite,
+                                     float viewSize) {
+  MonoExtension::Show(image);
+  image.SetSprite(sprite);
+  image.SetNativeSize();
+  // The sprite's own pixels: a sprite is a part of a shared atlas page, whose size says nothing of it.
+  float longer = sprite ? std::max(sprite->size.x, sprite->size.y) : 0;
+  if (longer > 0) image.GetTransform().SetLocalScale(viewSize / longer);
+}
+
+void UIExtension::SetNativeSizeWithMaxWidth(engine::Image& image, float maxWidth) {
+  image.SetNativeSize();
+  engine::RectTransform* rect = image.Rect();
+  if (!rect) return;
+  engine::Vec2 size = rect->Size();
+  if (size.x > maxWidth) rect->SetSize({maxWidth, maxWidth / size.x * size.y});
+}
+
 void UIExtension::SetRaycastable(engine::Object& object, bool enabled) {
   for (engine::Graphic* graphic : object.GetAllInChildren<engine::Graphic>(false))
     graphic->SetRaycastTarget(enabled);
+}
+
+void UIExtension::ScrollToTop(engine::ScrollRect& scroll) { scroll.SetNormalizedPosition({0, 1}); }
+
+void UIExtension::ScrollToBottom(engine::ScrollRect& scroll) { scroll.SetNormalizedPosition({0, 0}); }
+
+void UIExtension::OnClick(engine::Button& button, std::function<void()> action) {
+  button.OnClick().Clear();
+  button.OnClick().Add(std::move(action));
+}
+
+bool UIExtension::IsPointInside(const engine::RectTransform& rect, engine::Vec2 screenPoint) {
+  engine::Vec2 local;
+  return engine::Canvas::ScreenToLocal(rect, screenPoint, local) && rect.LocalRect().Contains(local);
 }
 
 }  // namespace Korvex::Core

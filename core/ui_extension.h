@@ -2,12 +2,20 @@
 // whether graphics take pointer hits.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/math.h"
 
 namespace engine {
+class Button;
 class Graphic;
+class Image;
 class Object;
 class RectTransform;
+class ScrollRect;
+namespace render {
+struct Sprite;
+}
 }  // namespace engine
 
 namespace Korvex::Core {
@@ -33,8 +41,20 @@ class UIExtension {
   static void SetFullStretch(engine::RectTransform& rect);
   static void SetAnchorCenter(engine::RectTransform& rect);
 
+  // Shows the image with the sprite at its native size, scaled uniformly so that the sprite's longer side
+  // spans `viewSize` canvas units.
+  static void SetScaleByViewSize(engine::Image& image, const engine::render::Sprite* sprite, float viewSize);
+  // The native size, shrunk to `maxWidth` with its aspect kept when it is wider.
+  static void SetNativeSizeWithMaxWidth(engine::Image& image, float maxWidth);
   // Sets the pointer-hit flag of every active graphic of the object and its descendants.
   static void SetRaycastable(engine::Object& object, bool enabled);
+
+  static void ScrollToTop(engine::ScrollRect& scroll);
+  static void ScrollToBottom(engine::ScrollRect& scroll);
+  // Makes `action` the button's one click listener.
+  static void OnClick(engine::Button& button, std::function<void()> action);
+  // Whether a window point lies inside the rectangle, through its canvas.
+  static bool IsPointInside(const engine::RectTransform& rect, engine::Vec2 screenPoint);
 };
 
 }  // namespace Korvex::Core

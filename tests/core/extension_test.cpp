@@ -10,7 +10,10 @@
 #include "core/enum_extension.h"
 #include "core/list_collection_extension.h"
 #include "core/ui_extension.h"
+#include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "tests/core/logged_lines.h"
 
@@ -103,9 +106,10 @@ TEST(EnumExtensionTest, ReadsNamesIgnoringCaseAndNumbers) {
     const char* text;
     Rarity expected;
   };
-  for (auto [text, expected] : {Case{"rare", Rarity::Rare}, Case{"EPIC", Rarity::Epic}, Case{"", Rarity::Uncommon},
-                                Case{"Mythic", Rarity::Uncommon}, Case{"3", Rarity::Epic},
-                                Case{"7", static_cast<Rarity>(7)}, Case{"3x", Rarity::Uncommon}})
+  for (auto [text, expected] :
+       {Case{"rare", Rarity::Rare}, Case{"EPIC", Rarity::Epic}, Case{"", Rarity::Uncommon},
+        Case{"Mythic", Rarity::Uncommon}, Case{"3", Rarity::Epic}, Case{"7", static_cast<Rarity>(7)},
+        Case{"3x", Rarity::Uncommon}})
     EXPECT_EQ(EnumExtension::ToEnum(text, Rarity::Uncommon), expected) << text;
   EXPECT_TRUE(EnumExtension::IsDefined<Rarity>("Rare"));
   EXPECT_FALSE(EnumExtension::IsDefined<Rarity>("rare"));
@@ -150,4 +154,30 @@ TEST(UIExtensionTest, ColoursAndRaycastTargets) {
   UIExtension::SetRaycastable(root, false);
   EXPECT_FALSE(box.RaycastTarget());
   EXPECT_TRUE(asleep.RaycastTarget());
+}
+
+TEST(UIExtensionTest, ImageSizesFromTheSprite) {
+  engine::render::Sprite wide;
+  wide.size = {400, 200};
+  engine::Object& object = engine::Object::CreateUI("icon");
+  engine::Image& image = object.Add<engine::Image>();
+  object.SetActive(false);
+  UIExtension::SetScaleByViewSize(image, &wide, 100);
+  EXPECT_TRUE(object.ActiveSelf());
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(400, 200));
+  EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vec3(0.25f, 0.25f, 0.25f));
+
+  UIExtension::SetNativeSizeWithMaxWidth(image, 300);
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(300, 150));
+  UIExtension::SetNativeSizeWithMaxWidth(image, 500);
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(400, 200));
+}
+
+TEST(UIExtensionTest, OnClickLeavesOneListener) {
+  engine::Button& button = engine::Object::CreateUI("button").Add<engine::Button>();
+  std::vector<int> clicks;
+  UIExtension::OnClick(button, [&] { clicks.push_back(1); });
+  UIExtension::OnClick(button, [&] { clicks.push_back(2); });
+  button.OnClick().Dispatch();
+  EXPECT_EQ(clicks, std::vector<int>{2});
 }
