@@ -1,5 +1,6 @@
 #include "core/audio_identity.h"
 
+#include "core/audio_database.h"
 #include "core/config_assets.h"
 #include "platform/content/content.h"
 
@@ -28,10 +29,14 @@ bool RegisterClipLoader() {
 }  // namespace
 
 KX_CONFIG_ASSET(AudioIdentity);
+KX_CONFIG_ASSET(AudioDatabase);
 
-engine::Handle<engine::AudioClip> AudioClipReference::LoadAssetAsync() const {
-  return RuntimeKeyIsValid() ? engine::Content::Load<engine::AudioClip>(key_)
-                             : engine::Handle<engine::AudioClip>();
+template <typename T>
+engine::Handle<T> AudioAssetReference<T>::LoadAssetAsync() const {
+  return DataReference::LoadAssetAsync<T>();
 }
+
+template class AudioAssetReference<engine::AudioClip>;
+template class AudioAssetReference<AudioIdentity>;
 
 }  // namespace Korvex::Core

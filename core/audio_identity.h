@@ -5,33 +5,34 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "core/audio_category.h"
+#include "core/data_reference.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/content/handle.h"
 #include "platform/json/json_codec.h"
 
 namespace Korvex::Core {
 
-// A sound clip of the content service: a catalogue identifier or a file path under the content folder
-// ("audio/button_click.wav"). It is usable when its key is not empty.
-class AudioClipReference {
+// A reference to an asset of the content service that loads as a T. Sound clips are named by catalogue
+// identifier or by their path under the content folder ("audio/button_click.wav"), sound definitions by
+// catalogue identifier. A reference is usable when its key is not empty.
+template <typename T>
+class AudioAssetReference : public DataReference {
  public:
-  AudioClipReference() = default;
-  explicit AudioClipReference(std::string key) : key_(std::move(key)) {}
+  using DataReference::DataReference;
 
-  const std::string& RuntimeKey() const { return key_; }
-  bool RuntimeKeyIsValid() const { return !key_.empty(); }
-  // Loads the clip on a later frame; an unusable reference gives an invalid handle.
-  engine::Handle<engine::AudioClip> LoadAssetAsync() const;
-
- private:
-  std::string key_;
+  const std::string& RuntimeKey() const { return Id(); }
+  bool RuntimeKeyIsValid() const { return IsSet(); }
+  // Loads the asset on a later frame; an unusable reference gives an invalid handle. Defined beside the
+  // registration of the loaders, so that a program that loads links them.
+  engine::Handle<T> LoadAssetAsync() const;
 };
+
+using AudioClipReference = AudioAssetReference<engine::AudioClip>;
 
 struct AudioIdentity {
   std::string name;
@@ -43,16 +44,18 @@ struct AudioIdentity {
 };
 BOOST_DESCRIBE_STRUCT(AudioIdentity, (), (name, clipRefs, category, volume, isLoop))
 
+using AudioIdentityReference = AudioAssetReference<AudioIdentity>;
+
 }  // namespace Korvex::Core
 
-template <>
-struct engine::JsonCodec<Korvex::Core::AudioClipReference> {
-  static void Write(JsonWriter& writer, const Korvex::Core::AudioClipReference& reference) {
-    writer.String(reference.RuntimeKey());
+// In tables a reference is its key, as a DataReference is.
+template <typename T>
+struct engine::JsonCodec<Korvex::Core::AudioAssetReference<T>> {
+  static void Write(JsonWriter& writer, const Korvex::Core::AudioAssetReference<T>& reference) {
+    JsonCodec<Korvex::Core::DataReference>::Write(writer, reference);
   }
-  static bool Read(const JsonValue& value, Korvex::Core::AudioClipReference& out, JsonReadContext& context) {
-    if (!value.IsString()) return context.Fail("expected a sound clip identifier or path");
-    out = Korvex::Core::AudioClipReference(std::string(value.AsString()));
-    return true;
+  static bool Read(const JsonValue& value, Korvex::Core::AudioAssetReference<T>& out,
+                   JsonReadContext& context) {
+    return JsonCodec<Korvex::Core::DataReference>::Read(value, out, context);
   }
 };

@@ -357,9 +357,11 @@ TEST_F(AudioManagerTest, TheGamesSoundsAreFoundByNameOnceLoadedAndTheirClipsPlay
   AudioManager::TryGetIdentity("BGR_MUSIC", identity);
   AudioManager::PlayMusic(identity);
   EXPECT_TRUE(AudioManager::PlayAudio("SFX_GemCollect").IsValid());
+  AudioManager::PlayAudio(AudioIdentityReference("SFX_ExpCollect"));
   Frames(1);
   EXPECT_NE(PlayingOne("bgr_music.wav"), nullptr);
   EXPECT_NE(PlayingOne("sfx_gem_collect.wav"), nullptr);
+  EXPECT_NE(PlayingOne("sfx_exp_collect.wav"), nullptr);
   EXPECT_TRUE(Lines(LogKind::Error).empty());
 }
 
