@@ -33,6 +33,12 @@ std::optional<float> ParseFloat(std::string text) {
   return engine::ParseNumber<float>(text);
 }
 
+// The default for the empty text (nothing stored) and for a text that is not a number of the type.
+template <typename Number>
+Number ParseOr(const std::string& text, Number d) {
+  return text.empty() ? d : engine::ParseNumber<Number>(text).value_or(d);
+}
+
 }  // namespace
 
 bool LocalStorageUtils::HasKey(std::string_view key) { return engine::PreferenceStore::Main().HasKey(key); }
@@ -44,21 +50,13 @@ std::string LocalStorageUtils::GetString(std::string_view key, std::string_view 
 
 void LocalStorageUtils::SetString(std::string_view key, std::string_view value) { WriteRaw(key, value); }
 
-int32_t LocalStorageUtils::GetInt(std::string_view key, int32_t d) {
-  const std::string text = ReadRaw(key);
-  if (text.empty()) return d;
-  return engine::ParseNumber<int32_t>(text).value_or(d);
-}
+int32_t LocalStorageUtils::GetInt(std::string_view key, int32_t d) { return ParseOr(ReadRaw(key), d); }
 
 void LocalStorageUtils::SetInt(std::string_view key, int32_t value) {
   WriteRaw(key, engine::NumberFormat::Format(value));
 }
 
-int64_t LocalStorageUtils::GetLong(std::string_view key, int64_t d) {
-  const std::string text = ReadRaw(key);
-  if (text.empty()) return d;
-  return engine::ParseNumber<int64_t>(text).value_or(d);
-}
+int64_t LocalStorageUtils::GetLong(std::string_view key, int64_t d) { return ParseOr(ReadRaw(key), d); }
 
 void LocalStorageUtils::SetLong(std::string_view key, int64_t value) {
   WriteRaw(key, engine::NumberFormat::Format(value));

@@ -6,7 +6,7 @@
 
 namespace Korvex::Core {
 
-std::string BinarySerializer::FromJson(std::string_view json) {
+std::string BinarySerializer::FromJson(std::string_view json, std::string_view) const {
   return engine::Base64::Encode(nlohmann::json::to_cbor(nlohmann::json::parse(json)));
 }
 

@@ -256,10 +256,10 @@ class XmlReader {
 
 }  // namespace
 
-std::string XmlSerializer::FromJson(std::string_view json, std::string_view typeName, bool byteOrderMark) {
+std::string XmlSerializer::FromJson(std::string_view json, std::string_view typeName) const {
   const Json value = Json::parse(json);
   std::string out;
-  if (byteOrderMark) out += engine::JsonRecord::kByteOrderMark;
+  if (WritesByteOrderMark()) out += engine::JsonRecord::kByteOrderMark;
   out += R"(<?xml version="1.0" encoding="utf-8"?>)";
   AppendElement(out, value, "type", typeName);
   return out;

@@ -11,6 +11,8 @@
 #include "platform/canvas/layout.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/screen.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -22,10 +24,6 @@ struct CanvasState {
   std::vector<Canvas*> roots;            // scratch: the enabled ones not under another canvas
   std::vector<CanvasElement*> elements;  // scratch stack of the tree walks
   uint64_t nextSerial = 1;
-  render::Device* device = nullptr;
-  render::DrawList list;
-  // Kept from frame to frame, so that its clip stack keeps its capacity.
-  render::Painter painter{list};
   bool hooks = false;
 };
 
@@ -249,23 +247,21 @@ void Canvas::PaintAll(render::Painter& painter) {
   for (size_t i = 0; i < roots.size(); ++i) roots[i]->Paint(painter);
 }
 
-void Canvas::SetDevice(render::Device* device) { S().device = device; }
-render::Device* Canvas::GetDevice() { return S().device; }
-const render::DrawList& Canvas::FrameList() { return S().list; }
+const render::DrawList& Canvas::FrameList() { return render::Graphics::FrameList(); }
 
-void Canvas::DrawFrame() {
-  auto& s = S();
-  s.list.Clear();
-  render::Painter& painter = s.painter;
-  painter.BeginPass(0, Screen::Width(), Screen::Height(), Color::Black(), true);
+void Canvas::DrawFrame(render::Painter& painter) {
+  // Over the cameras' window pass when one drew, else on a cleared window.
+  bool cameraDrew = false;
+  for (const Camera* camera : Camera::Enabled())
+    if (!camera->TargetTexture()) cameraDrew = true;
+  painter.BeginPass(0, Screen::Width(), Screen::Height(), Color::Black(), !cameraDrew);
   PaintAll(painter);
-  if (s.device) s.device->Submit(s.list);
 }
 
 namespace detail {
 namespace {
 void RefreshCanvases() {
-  if (render::Device* device = S().device;
+  if (render::Device* device = render::Graphics::GetDevice();
       device && (device->Width() != Screen::Width() || device->Height() != Screen::Height()))
     Screen::SetSize(device->Width(), device->Height());
   for (Canvas* c : S().enabled) c->Refresh();
@@ -283,7 +279,8 @@ void InstallCanvasHooks() {
     RefreshCanvases();
     Layout::Run();
   });
-  World::AddPhaseHook(FramePhase::Draw, [] { Canvas::DrawFrame(); });
+  render::Graphics::AddDrawStep(Canvas::kCanvasDrawStep,
+                                [](render::Painter& painter) { Canvas::DrawFrame(painter); });
 }
 }  // namespace detail
 

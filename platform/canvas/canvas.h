@@ -54,13 +54,12 @@ class Canvas : public Component {
 
   // Paints every root canvas into the painter's current pass.
   static void PaintAll(render::Painter& painter);
-  // Where the draw phase submits its list; null draws without a device (headless runs and tests).
-  static void SetDevice(render::Device* device);
-  static render::Device* GetDevice();
-  // The list the last draw phase built: one window pass of the screen's size.
+  // The frame's draw list (the world's cameras and the canvases); built with or without a device.
   static const render::DrawList& FrameList();
-  // Builds the frame list and submits it when a device is set; the draw phase calls it.
-  static void DrawFrame();
+  // Paints every canvas as a window pass over what the cameras drew; a step of the frame's draw phase.
+  static void DrawFrame(render::Painter& painter);
+  // The canvas draws after the cameras.
+  static constexpr int kCanvasDrawStep = 100;
 
  protected:
   void Awake() override;

@@ -182,6 +182,8 @@ void ReadSettings(Folder& folder) {
     Log::Error(fmt::format("{}: not a JSON object of sprite settings", file.string()));
     return;
   }
+  // The sprites may stand under a "sprites" member, as the art baker writes them.
+  if (root.contains("sprites") && root["sprites"].is_object()) root = root["sprites"];
   for (auto& [id, value] : root.items()) {
     auto fail = [&](std::string_view member, std::string_view expected) {
       Log::Error(fmt::format("{}: {}.{}: expected {}", file.string(), id, member, expected));
@@ -209,7 +211,7 @@ void ReadSettings(Folder& folder) {
         float n[2];
         if (!(ok = ReadNumbers(v, n, 2))) fail(member, "two numbers");
         s.pivot = {n[0], n[1]};
-      } else if (member == "pixelsPerUnit") {
+      } else if (member == "pixelsPerUnit" || member == "ppu") {
         if (!(ok = v.is_number() && v.get<float>() > 0)) fail(member, "a positive number");
         if (ok) s.pixelsPerUnit = v.get<float>();
       } else {
@@ -243,8 +245,11 @@ const Sprite* Load(Registry& r, std::string_view id) {
     }
     Vec2 pixels = settings.size.x > 0 ? settings.size : *svgSize * settings.scale;
     int width = std::clamp(RoundToInt(pixels.x), 1, 4096), height = std::clamp(RoundToInt(pixels.y), 1, 4096);
-    Vec2 unitsToPixels{width / svgSize->x, height / svgSize->y};
-    settings.border *= Vec4(unitsToPixels.x, unitsToPixels.y, unitsToPixels.x, unitsToPixels.y);
+    // Borders are in raster pixels when the size is given, else in the SVG's units, scaled along.
+    if (settings.size.x <= 0) {
+      Vec2 unitsToPixels{width / svgSize->x, height / svgSize->y};
+      settings.border *= Vec4(unitsToPixels.x, unitsToPixels.y, unitsToPixels.x, unitsToPixels.y);
+    }
 
     Bitmap bitmap;
     if (Rasterizer* rasterizer = Graphics::GetRasterizer()) {

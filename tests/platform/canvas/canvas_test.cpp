@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/safe_area.h"
+#include "platform/render/graphics.h"
 #include "tests/platform/canvas/canvas_fixture.h"
 
 using namespace engine;
@@ -162,12 +163,13 @@ TEST_F(CanvasTest, WithADeviceTheFrameFollowsItsSizeAndIsSubmitted) {
   Frame();
   EXPECT_EQ(Canvas::FrameList().vertices.size(), 4u);  // headless: the list is built all the same
   FakeDevice device;
-  Canvas::SetDevice(&device);
+  render::Graphics::SetDevice(&device);
   Frame();
+  render::Graphics::Submit();
   EXPECT_EQ(device.submits, 1);
   EXPECT_EQ(device.vertices, 4u);
   EXPECT_EQ(Screen::Width(), 540);
   EXPECT_EQ(canvas->ScaleFactor(), 0.5f);
   EXPECT_EQ(Quads(Canvas::FrameList())[0], (engine::Rect{245, 455, 50, 50}));
-  Canvas::SetDevice(nullptr);
+  render::Graphics::SetDevice(nullptr);
 }
