@@ -2,10 +2,15 @@
 
 #include "platform/scene/world.h"
 #include "scenes/kit/kit_showcase.h"
+#include "scenes/kit/text_style.h"
 
 namespace scenes {
 
-void RegisterAll() { engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase); }
+void RegisterAll() {
+  // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
+  kit::SetUpFont();
+  engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
+}
 
 const char* FirstScene() { return kit::kShowcaseScene; }
 const char* MainScene() { return kit::kShowcaseScene; }

@@ -11,9 +11,9 @@
 #include "platform/canvas/layout.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/screen.h"
-#include "platform/scene/object.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -279,7 +279,8 @@ void InstallCanvasHooks() {
     RefreshCanvases();
     Layout::Run();
   });
-  render::Graphics::AddDrawStep(Canvas::kCanvasDrawStep, [](render::Painter& painter) { Canvas::DrawFrame(painter); });
+  render::Graphics::AddDrawStep(Canvas::kCanvasDrawStep,
+                                [](render::Painter& painter) { Canvas::DrawFrame(painter); });
 }
 }  // namespace detail
 

@@ -182,8 +182,8 @@ void ReadSettings(Folder& folder) {
     Log::Error(fmt::format("{}: not a JSON object of sprite settings", file.string()));
     return;
   }
-  // The art manifest wraps the settings in "sprites"; a flat object of settings reads the same.
-  if (root.size() == 1 && root.contains("sprites") && root["sprites"].is_object()) root = root["sprites"];
+  // The sprites may stand under a "sprites" member, as the art baker writes them.
+  if (root.contains("sprites") && root["sprites"].is_object()) root = root["sprites"];
   for (auto& [id, value] : root.items()) {
     auto fail = [&](std::string_view member, std::string_view expected) {
       Log::Error(fmt::format("{}: {}.{}: expected {}", file.string(), id, member, expected));
@@ -215,7 +215,7 @@ void ReadSettings(Folder& folder) {
         if (!(ok = v.is_number() && v.get<float>() > 0)) fail(member, "a positive number");
         if (ok) s.pixelsPerUnit = v.get<float>();
       } else {
-        fail(member, "one of size, scale, border, pivot, pixelsPerUnit (or ppu)");
+        fail(member, "one of size, scale, border, pivot, pixelsPerUnit");
         ok = false;
       }
       if (!ok) break;
@@ -245,8 +245,11 @@ const Sprite* Load(Registry& r, std::string_view id) {
     }
     Vec2 pixels = settings.size.x > 0 ? settings.size : *svgSize * settings.scale;
     int width = std::clamp(RoundToInt(pixels.x), 1, 4096), height = std::clamp(RoundToInt(pixels.y), 1, 4096);
-    Vec2 unitsToPixels{width / svgSize->x, height / svgSize->y};
-    settings.border *= Vec4(unitsToPixels.x, unitsToPixels.y, unitsToPixels.x, unitsToPixels.y);
+    // Borders are in raster pixels when the size is given, else in the SVG's units, scaled along.
+    if (settings.size.x <= 0) {
+      Vec2 unitsToPixels{width / svgSize->x, height / svgSize->y};
+      settings.border *= Vec4(unitsToPixels.x, unitsToPixels.y, unitsToPixels.x, unitsToPixels.y);
+    }
 
     Bitmap bitmap;
     if (Rasterizer* rasterizer = Graphics::GetRasterizer()) {

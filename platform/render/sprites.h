@@ -1,13 +1,13 @@
 // The sprite registry. A sprite's art is an SVG file, `<folder>/<id>.svg` in the first search folder that has
 // it, rasterised once into the sprite atlas when first asked for. Its pixel size is the SVG's own width and
-// height, unless the folder's `sprites.json` gives another; that file holds, by sprite id:
-//   { "panel": { "border": [24, 24, 24, 24] },
-//     "hero/body": { "scale": 2, "pivot": [0.5, 0.3], "pixelsPerUnit": 128 },
+// height, unless the folder's `sprites.json` gives another; that file holds, by sprite id (the map may also
+// stand under a "sprites" member):
+//   { "panel": { "size": [96, 96], "border": [24, 24, 24, 24] },
+//     "hero/body": { "scale": 2, "pivot": [0.5, 0.3], "ppu": 128 },
 //     "coin": { "size": [96, 96] } }
-// or the same object as the member "sprites" of the file, as the art folders write it; "ppu" is a short
-// name for "pixelsPerUnit".
-// `size` is the pixel size, `scale` multiplies the SVG's size, `border` (left, bottom, right, top) is in the
-// SVG's units and scales with the sprite. Sprites made from bitmaps ("white", "soft-circle", gradients) are
+// `size` is the pixel size, `scale` multiplies the SVG's size, `ppu` (or `pixelsPerUnit`) gives pixels per
+// world unit. `border` (left, bottom, right, top) is in raster pixels when `size` is given, else in the SVG's
+// units, scaling with the sprite. Sprites made from bitmaps ("white", "soft-circle", gradients) are
 // registered by code. Sprites live for the whole process.
 #pragma once
 

@@ -11,9 +11,9 @@ bool SavePng(const render::Bitmap& bitmap, const std::filesystem::path& file, st
     return false;
   }
   // The bitmap's bytes are R, G, B, A in memory: SDL's ABGR8888 on a little-endian machine.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), bitmap.width,
+                                         bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     error = SDL_GetError();
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/object.h"
 #include "platform/scene/rect_transform.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ void Text::Paint(CanvasPaint& paint) {
   if (!(pixelsPerUnit > 0)) return;
   const render::TextMesh& mesh = MeshIn(rect->LocalRect(), pixelsPerUnit);
   painter.SetTransform(localToDevice);
-  mesh.Paint(painter, GetColor(), OutlineColor(), paint.alpha);
+  mesh.Paint(painter, PaintColor(paint), OutlineColor(), 1);
   painter.SetTransform(canvasToDevice);
 }
 
@@ -26,9 +27,23 @@ Vec2 Text::PreferredSize() const {
   return PreferredSizeAt(rect ? rect->Size().x : 0);
 }
 
+LayoutSizes Text::LayoutSize(int axis) const { return {0, PreferredSize()[axis], -1}; }
+
 const render::TextLayout& Text::Layout() const {
   RectTransform* rect = Rect();
   return LayoutIn(rect ? rect->LocalRect() : engine::Rect{});
 }
+
+void Text::SetText(std::string_view utf8) {
+  SetRichText(false);
+  SetValue(utf8);
+}
+
+float Text::CaretX(int charIndex) {
+  RectTransform* rect = Rect();
+  return CaretXIn(rect ? rect->LocalRect() : engine::Rect{}, charIndex);
+}
+
+void Text::LayoutChanged() { engine::Layout::MarkDirty(Owner()); }
 
 }  // namespace engine

@@ -17,10 +17,10 @@ uint64_t GlyphKey(char32_t c, int pixelSize, int outline) {
 }
 }  // namespace
 
-Font::Font(std::string name, std::string path, Rasterizer& rasterizer, GlyphAtlas& atlas)
+Font::Font(std::string name, std::string path, Rasterizer& rasterizer, Atlas& atlas)
     : name_(std::move(name)), path_(std::move(path)), rasterizer_(&rasterizer), atlas_(&atlas) {}
 
-void Font::Reset(Rasterizer* rasterizer, GlyphAtlas& atlas) {
+void Font::Reset(Rasterizer* rasterizer, Atlas& atlas) {
   rasterizer_ = rasterizer;
   atlas_ = &atlas;
   state_ = State::Unopened;
@@ -110,15 +110,9 @@ const AtlasGlyph& Font::Glyph(char32_t c, int pixelSize, int outline) {
   render::Glyph glyph = rasterizer_->RenderGlyph(id, c, outline);
   ++renderedGlyphs_;
   if (glyph.bitmap.Empty()) return entry;
-  GlyphAtlas::Placement placement = atlas_->Add(glyph.bitmap);
-  if (placement.page < 0) {
-    Log::Error(fmt::format("glyph U+{:04X} of font {} at {} pixels is larger than an atlas page",
-                           static_cast<uint32_t>(c), name_, pixelSize));
-    return entry;
-  }
-  entry.page = placement.page;
-  entry.x = placement.x;
-  entry.y = placement.y;
+  AtlasRegion region = atlas_->Add(glyph.bitmap);
+  entry.page = region.page;
+  entry.uv = region.uv;
   entry.width = glyph.bitmap.width;
   entry.height = glyph.bitmap.height;
   entry.bearingX = glyph.bearingX;

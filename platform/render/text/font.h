@@ -9,17 +9,17 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/base/math.h"
+#include "platform/render/atlas.h"
 #include "platform/render/backend.h"
-#include "platform/render/text/glyph_atlas.h"
 
 namespace engine::render {
 
 // A glyph as packed in the atlas at one pixel size and outline.
 struct AtlasGlyph {
-  int page = -1;  // -1: nothing to draw (white space, or a bitmap too large for a page)
-  int x = 0;      // top left in the page, pixels
-  int y = 0;
-  int width = 0;
+  AtlasPage* page = nullptr;  // null: nothing to draw (white space)
+  Rect uv;
+  int width = 0;  // pixels
   int height = 0;
   float bearingX = 0;  // pen to the bitmap's left edge, pixels
   float bearingY = 0;  // baseline to the bitmap's top edge, pixels, up positive
@@ -29,7 +29,7 @@ class Font {
  public:
   static constexpr int kLayoutPixels = 128;
 
-  Font(std::string name, std::string path, Rasterizer& rasterizer, GlyphAtlas& atlas);
+  Font(std::string name, std::string path, Rasterizer& rasterizer, Atlas& atlas);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
@@ -56,7 +56,7 @@ class Font {
 
   // Starts over with another rasterizer (null: none, the font draws nothing) and atlas: every cached
   // metric and glyph is dropped.
-  void Reset(Rasterizer* rasterizer, GlyphAtlas& atlas);
+  void Reset(Rasterizer* rasterizer, Atlas& atlas);
 
  private:
   FontId At(int pixelSize);
@@ -64,7 +64,7 @@ class Font {
   std::string name_;
   std::string path_;
   Rasterizer* rasterizer_;
-  GlyphAtlas* atlas_;
+  Atlas* atlas_;
 
   enum class State { Unopened, Ready, Failed } state_ = State::Unopened;
   FontId layoutFont_ = 0;

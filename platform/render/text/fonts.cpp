@@ -5,46 +5,38 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprites.h"
 
 namespace engine::render {
 
 namespace {
 struct State {
   Rasterizer* rasterizer = nullptr;
-  std::unique_ptr<GlyphAtlas> atlas = std::make_unique<GlyphAtlas>();
+  uint32_t deviceGeneration = 0;
   std::vector<std::unique_ptr<Font>> fonts;
   uint32_t generation = 1;
 };
 
+// Follows the rasterizer and device of Graphics. Never destroyed, like the atlases of Graphics: its
+// textures may outlive other static state.
 State& Get() {
-  static State state;
-  return state;
+  static State* state = new State;
+  State& s = *state;
+  if (s.rasterizer != Graphics::GetRasterizer()) {
+    s.rasterizer = Graphics::GetRasterizer();
+    // Glyphs share the sprites' atlas, so that texts and images batch together; glyphs of an old
+    // rasterizer are forgotten and their space stays used.
+    for (auto& font : s.fonts) font->Reset(s.rasterizer, Sprites::GetAtlas());
+    ++s.generation;
+  }
+  if (s.deviceGeneration != Graphics::DeviceGeneration()) {
+    s.deviceGeneration = Graphics::DeviceGeneration();
+    ++s.generation;
+  }
+  return s;
 }
 }  // namespace
-
-void Fonts::SetRasterizer(Rasterizer* rasterizer) {
-  State& state = Get();
-  if (rasterizer == state.rasterizer) return;
-  state.rasterizer = rasterizer;
-  // Glyphs of the old rasterizer are no longer reachable, so a fresh atlas takes their place.
-  Device* device = state.atlas->GetDevice();
-  state.atlas->SetDevice(nullptr);
-  state.atlas = std::make_unique<GlyphAtlas>();
-  state.atlas->SetDevice(device);
-  for (auto& font : state.fonts) font->Reset(rasterizer, *state.atlas);
-  ++state.generation;
-}
-
-Rasterizer* Fonts::GetRasterizer() { return Get().rasterizer; }
-
-void Fonts::SetDevice(Device* device) {
-  State& state = Get();
-  if (device == state.atlas->GetDevice()) return;
-  state.atlas->SetDevice(device);
-  ++state.generation;
-}
-
-GlyphAtlas& Fonts::Atlas() { return *Get().atlas; }
 
 Font* Fonts::Add(std::string name, std::string path) {
   State& state = Get();
@@ -57,7 +49,8 @@ Font* Fonts::Add(std::string name, std::string path) {
     Log::Error(fmt::format("font {} cannot be added before a rasterizer is set", name));
     return nullptr;
   }
-  auto font = std::make_unique<Font>(std::move(name), std::move(path), *state.rasterizer, *state.atlas);
+  auto font =
+      std::make_unique<Font>(std::move(name), std::move(path), *state.rasterizer, Sprites::GetAtlas());
   if (!font->Open()) return nullptr;
   state.fonts.push_back(std::move(font));
   return state.fonts.back().get();

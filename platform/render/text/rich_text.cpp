@@ -79,8 +79,10 @@ struct Parser {
   std::vector<TextElement> out;
   std::vector<Color> colors;
   std::vector<float> sizes;
+  int source = 0;  // characters read so far
 
   void Emit(TextElement e) {
+    e.source = source;
     if (!colors.empty()) {
       e.hasColor = true;
       e.color = colors.back();
@@ -134,36 +136,36 @@ struct Parser {
   }
 };
 
-}  // namespace
-
-std::vector<TextElement> RichText::Parse(std::string_view markup) {
+std::vector<TextElement> Read(std::string_view markup, bool tags) {
   Parser parser;
   parser.out.reserve(markup.size());
   size_t i = 0;
   while (i < markup.size()) {
     char c = markup[i];
-    if (c == '<') {
+    if (c == '<' && tags) {
       size_t close = markup.find('>', i + 1);
       size_t reopen = markup.find('<', i + 1);
       if (close != std::string_view::npos && close < reopen &&
           parser.Tag(markup.substr(i + 1, close - i - 1))) {
+        parser.source += static_cast<int>(Utf8::Length(markup.substr(i, close + 1 - i)));
         i = close + 1;
         continue;
       }
     }
-    if (c == '\n') {
-      parser.Emit(Element(TextElement::Kind::Break));
-      ++i;
-      continue;
-    }
-    if (c == '\r') {
-      ++i;
-      continue;
-    }
     char32_t code = Utf8::Next(markup, i);
-    parser.Char(code == U'\t' ? U' ' : code);
+    if (code == U'\n')
+      parser.Emit(Element(TextElement::Kind::Break));
+    else if (code != U'\r')
+      parser.Char(code == U'\t' ? U' ' : code);
+    ++parser.source;
   }
   return parser.out;
 }
+
+}  // namespace
+
+std::vector<TextElement> RichText::Parse(std::string_view markup) { return Read(markup, true); }
+
+std::vector<TextElement> RichText::ParseLiteral(std::string_view text) { return Read(text, false); }
 
 }  // namespace engine::render

@@ -20,6 +20,7 @@ struct TextElement {
   bool hasColor = false;  // inside a colour tag; otherwise the text's own colour applies
   Color color;
   float size = 0;  // from a size tag, in the text's units; 0 is the text's own size
+  int source = 0;  // the index, in characters of the markup, of the character or tag it comes from
 
   bool operator==(const TextElement&) const = default;
 };
@@ -28,6 +29,8 @@ class RichText {
  public:
   // Malformed UTF-8 reads as U+FFFD, as the UTF-8 helpers decode it.
   static std::vector<TextElement> Parse(std::string_view markup);
+  // The text as it stands, tags shown as typed; line breaks, returns and tabs as in markup.
+  static std::vector<TextElement> ParseLiteral(std::string_view text);
 };
 
 }  // namespace engine::render

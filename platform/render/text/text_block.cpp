@@ -16,7 +16,17 @@ constexpr float kDefaultFitMin = 28;
 void TextBlock::SetValue(std::string_view value) {
   if (value == value_) return;
   value_ = value;
-  elements_ = render::RichText::Parse(value_);
+  Parse();
+}
+
+void TextBlock::SetRichText(bool on) {
+  if (on == richText_) return;
+  richText_ = on;
+  Parse();
+}
+
+void TextBlock::Parse() {
+  elements_ = richText_ ? render::RichText::Parse(value_) : render::RichText::ParseLiteral(value_);
   Changed();
 }
 
@@ -131,6 +141,14 @@ Vec2 TextBlock::PreferredSizeAt(float width) const {
   preferred_.y =
       render::TextLayout::Build(elements_, key.font, settings, {0, 0, width, 0}, sprites_).Size().y;
   return preferred_;
+}
+
+float TextBlock::CaretXIn(Rect box, int index) const {
+  const std::vector<float>& carets = LayoutIn(box).Carets();
+  // The first element at or after the character; tags before it take no room.
+  auto at = std::lower_bound(elements_.begin(), elements_.end(), index,
+                             [](const render::TextElement& e, int i) { return e.source < i; });
+  return carets[static_cast<size_t>(at - elements_.begin())];
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class TextBlock {
   // The markup as set, tags included.
   const std::string& Value() const { return value_; }
   void SetValue(std::string_view value);
+  // Whether tags in the value are markup (the default) or shown as they are written.
+  bool RichText() const { return richText_; }
+  void SetRichText(bool on);
 
   // The font set, or the default font while none is.
   render::Font* GetFont() const;
@@ -57,7 +60,9 @@ class TextBlock {
 
  protected:
   TextBlock() = default;
-  ~TextBlock() = default;
+  virtual ~TextBlock() = default;
+  // Called after every change that can change the layout.
+  virtual void LayoutChanged() {}
 
   // The layout in a box of the owner's local space.
   const render::TextLayout& LayoutIn(Rect box) const;
@@ -65,12 +70,19 @@ class TextBlock {
   const render::TextMesh& MeshIn(Rect box, float pixelsPerUnit) const;
   // The unwrapped width, and the height when wrapped at `width` (when wrapping); fit to size is ignored.
   Vec2 PreferredSizeAt(float width) const;
+  // The caret's x before character `index` of the value (0 to its length) in the layout in `box`.
+  float CaretXIn(Rect box, int index) const;
 
  private:
   render::LayoutSettings Settings() const;
-  void Changed() { ++version_; }
+  void Parse();
+  void Changed() {
+    ++version_;
+    LayoutChanged();
+  }
 
   std::string value_;
+  bool richText_ = true;
   std::vector<render::TextElement> elements_;
   render::Font* font_ = nullptr;
   render::LayoutSettings settings_;

@@ -150,7 +150,10 @@ TextLayout TextLayout::Build(std::span<const TextElement> elements, Font* font,
                              std::span<const Sprite* const> sprites) {
   TextLayout layout;
   layout.fontSize_ = settings.fontSize;
-  layout.bounds_ = {box.x, box.YMax(), 0, 0};
+  int horizontal = static_cast<int>(settings.alignment) % 3;  // 0 left, 1 centre, 2 right
+  float emptyX = horizontal == 0 ? box.x : horizontal == 1 ? box.Center().x : box.XMax();
+  layout.bounds_ = {emptyX, box.YMax(), 0, 0};
+  layout.carets_.assign(elements.size() + 1, emptyX);
   if (!font || !font->Open() || settings.fontSize <= 0) return layout;
 
   std::vector<Item> items = Measure(elements, *font, settings.fontSize, sprites);
@@ -191,8 +194,7 @@ TextLayout TextLayout::Build(std::span<const TextElement> elements, Font* font,
   if (block.lines.empty()) return layout;
 
   const float height = block.height * size;
-  int vertical = static_cast<int>(settings.alignment) / 3;    // 0 top, 1 middle, 2 bottom
-  int horizontal = static_cast<int>(settings.alignment) % 3;  // 0 left, 1 centre, 2 right
+  int vertical = static_cast<int>(settings.alignment) / 3;  // 0 top, 1 middle, 2 bottom
   float top = vertical == 0 ? box.YMax() : vertical == 1 ? box.Center().y + height * 0.5f : box.y + height;
 
   float baseline = top;
@@ -214,6 +216,7 @@ TextLayout TextLayout::Build(std::span<const TextElement> elements, Font* font,
     for (int i = range.begin; i < range.end; ++i) {
       const Item& item = items[i];
       pen += (i > range.begin ? item.kern : 0) * size;
+      layout.carets_[i] = pen;
       float itemSize = size * item.rel;
       PlacedGlyph glyph;
       glyph.size = itemSize;
@@ -233,6 +236,8 @@ TextLayout TextLayout::Build(std::span<const TextElement> elements, Font* font,
       }
       pen += item.advance * size;
     }
+    int next = k + 1 < block.lines.size() ? block.lines[k + 1].begin : static_cast<int>(items.size()) + 1;
+    for (int i = range.end; i < next; ++i) layout.carets_[i] = pen;
   }
   layout.size_ = {block.width * size, height};
   layout.bounds_ = {left, top - height, right - left, height};

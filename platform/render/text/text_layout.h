@@ -80,10 +80,14 @@ class TextLayout {
   Vec2 Size() const { return size_; }
   // Where the lines are, in the box's space.
   Rect Bounds() const { return bounds_; }
+  // A caret's x before each element, and one more after the last. An element no line shows (a break,
+  // or spaces a wrap consumed) has the end of the line before it.
+  const std::vector<float>& Carets() const { return carets_; }
 
  private:
   std::vector<PlacedGlyph> glyphs_;
   std::vector<TextLine> lines_;
+  std::vector<float> carets_;
   float fontSize_ = 0;
   Vec2 size_{0, 0};
   Rect bounds_;

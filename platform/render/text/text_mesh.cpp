@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/numbers.h"
-#include "platform/render/text/fonts.h"
 
 namespace engine::render {
 
@@ -29,7 +28,6 @@ TextMesh TextMesh::Build(const TextLayout& layout, Font* font, float pixelsPerUn
                          std::span<const Sprite* const> sprites) {
   TextMesh mesh;
   if (!(pixelsPerUnit > 0)) return mesh;
-  const GlyphAtlas& atlas = Fonts::Atlas();
   std::vector<Quad> outlines, fills, icons;
   for (const PlacedGlyph& glyph : layout.Glyphs()) {
     if (glyph.sprite >= 0) {
@@ -49,10 +47,10 @@ TextMesh TextMesh::Build(const TextLayout& layout, Font* font, float pixelsPerUn
     float unitsPerPixel = glyph.size / static_cast<float>(pixelSize);
     int outlinePixels = outline > 0 ? std::max(1, RoundToInt(outline / unitsPerPixel)) : 0;
     auto add = [&](const AtlasGlyph& g, Layer layer, std::vector<Quad>& into) {
-      if (g.page < 0) return;
+      if (!g.page) return;
       Quad quad;
-      quad.texture = atlas.Texture(g.page);
-      quad.uv = atlas.Uv(g.x, g.y, g.width, g.height);
+      quad.texture = g.page->Texture();
+      quad.uv = g.uv;
       quad.layer = layer;
       quad.hasColor = glyph.hasColor;
       quad.color = glyph.color;
@@ -70,6 +68,12 @@ TextMesh TextMesh::Build(const TextLayout& layout, Font* font, float pixelsPerUn
   for (auto* part : {&outlines, &fills, &icons})
     mesh.quads_.insert(mesh.quads_.end(), part->begin(), part->end());
   return mesh;
+}
+
+void TextMesh::Paint(Painter& painter, Color fill, Color outline, float alpha) const {
+  if (fill.a * alpha <= 0) return;
+  for (const Quad& quad : quads_)
+    painter.Quad(quad.texture, quad.corners, quad.uv, ColorOf(quad, fill, outline, alpha));
 }
 
 Color TextMesh::ColorOf(const Quad& quad, Color fill, Color outline, float alpha) {

@@ -36,11 +36,7 @@ class TextMesh {
 
   // Draws with the painter's current transform mapping layout units to pixels. Fills without a colour
   // of their own take `fill`; every alpha is multiplied by `fill`'s and by `alpha`.
-  void Paint(Painter& painter, Color fill, Color outline, float alpha) const {
-    if (fill.a * alpha <= 0) return;
-    for (const Quad& quad : quads_)
-      painter.Quad(quad.texture, quad.corners, quad.uv, ColorOf(quad, fill, outline, alpha));
-  }
+  void Paint(Painter& painter, Color fill, Color outline, float alpha) const;
   // The colour a quad is drawn in: the outline's, white for a sprite, or the fill's unless it has its own.
   static Color ColorOf(const Quad& quad, Color fill, Color outline, float alpha);
 

@@ -1,7 +1,7 @@
 #include "platform/canvas/canvas_group.h"
-#include "platform/render/graphics.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/safe_area.h"
+#include "platform/render/graphics.h"
 #include "tests/platform/canvas/canvas_fixture.h"
 
 using namespace engine;

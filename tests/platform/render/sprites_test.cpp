@@ -53,10 +53,10 @@ TEST_F(SpritesFixture, SizesComeFromTheSvgAndItsSettings) {
   Write(art / "coin.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect/></svg>)");
   Write(art / "panel.svg", R"(<svg viewBox="0 0 40 20" stroke-width="3"></svg>)");
   Write(art / "hero/body.svg", R"(<svg width="50px" height="100px"></svg>)");
-  Write(art / "sprites.json", R"({
+  Write(art / "sprites.json", R"({"sprites": {
     "panel": {"size": [80, 40], "border": [10, 5, 10, 5]},
-    "hero/body": {"scale": 2, "pivot": [0.5, 0.25], "pixelsPerUnit": 200}
-  })");
+    "hero/body": {"scale": 2, "pivot": [0.5, 0.25], "ppu": 200}
+  }})");
 
   struct Case {
     const char* id;
@@ -66,7 +66,7 @@ TEST_F(SpritesFixture, SizesComeFromTheSvgAndItsSettings) {
     float ppu;
   };
   for (const Case& c : {Case{"coin", {64, 32}, {0, 0, 0, 0}, {0.5f, 0.5f}, 100},
-                        Case{"panel", {80, 40}, {20, 10, 20, 10}, {0.5f, 0.5f}, 100},
+                        Case{"panel", {80, 40}, {10, 5, 10, 5}, {0.5f, 0.5f}, 100},
                         Case{"hero/body", {100, 200}, {0, 0, 0, 0}, {0.5f, 0.25f}, 200}}) {
     SCOPED_TRACE(c.id);
     const Sprite* s = Sprites::Get(c.id);
@@ -84,17 +84,6 @@ TEST_F(SpritesFixture, SizesComeFromTheSvgAndItsSettings) {
   size_t calls = rasterizer.calls.size();
   EXPECT_EQ(Sprites::Get("coin"), Sprites::Get("coin"));
   EXPECT_EQ(rasterizer.calls.size(), calls);
-  EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(SpritesFixture, TheArtManifestFormReadsTheSame) {
-  Write(art / "panel.svg", R"(<svg width="96" height="96"></svg>)");
-  Write(art / "map.svg", R"(<svg width="100" height="50"></svg>)");
-  Write(art / "sprites.json", R"({"sprites": {"panel": {"size": [96, 96], "border": [32, 30, 32, 28]},
-                                              "map": {"pivot": [0.5, 0], "ppu": 50}}})");
-  EXPECT_EQ(Sprites::Get("panel")->border, Vec4(32, 30, 32, 28));
-  EXPECT_EQ(Sprites::Get("map")->pixelsPerUnit, 50);
-  EXPECT_EQ(Sprites::Get("map")->pivot, Vec2(0.5f, 0));
   EXPECT_TRUE(errors.empty());
 }
 

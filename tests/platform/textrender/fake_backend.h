@@ -8,8 +8,12 @@
 #include <tuple>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/base/numbers.h"
 #include "platform/render/backend.h"
+#include "platform/render/graphics.h"
+#include "platform/render/text/fonts.h"
 
 namespace engine::render {
 
@@ -72,6 +76,25 @@ class FakeDevice : public Device {
   std::vector<int> created;  // widths of the bitmaps textures were made from
   std::vector<Update> updates;
   std::vector<TextureId> destroyed;
+};
+
+// A test with the fake rasterizer set and its font "Test" added.
+class FakeFontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Graphics::SetRasterizer(&rasterizer_);
+    font_ = Fonts::Add("Test", "test.ttf");
+    ASSERT_NE(font_, nullptr);
+  }
+  void TearDown() override {
+    Graphics::SetRasterizer(nullptr);
+    // Fonts follow the rasterizer when next asked; asking now drops what they read from this one.
+    Fonts::Generation();
+  }
+  int Renders(char32_t c, int pixels, int outline) { return rasterizer_.renders[{c, pixels, outline}]; }
+
+  FakeRasterizer rasterizer_;
+  Font* font_ = nullptr;
 };
 
 }  // namespace engine::render

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/graphics.h"
 #include "platform/render/text/fonts.h"
-#include "platform/render/text/glyph_atlas.h"
 #include "platform/render/text/text_block.h"
 #include "platform/render/text/text_mesh.h"
 #include "tests/platform/textrender/fake_backend.h"
@@ -9,92 +9,14 @@
 namespace engine::render {
 namespace {
 
-Bitmap Filled(int width, int height, uint32_t pixel) {
-  Bitmap b;
-  b.width = width;
-  b.height = height;
-  b.pixels.assign(static_cast<size_t>(width) * height, pixel);
-  return b;
-}
-
-TEST(GlyphAtlas, PacksWithoutOverlapAndOpensPagesAsNeeded) {
-  GlyphAtlas atlas(64);
-  struct Placed {
-    GlyphAtlas::Placement at;
-    int width, height;
-  };
-  std::vector<Placed> placed;
-  // Mixed heights so that shelves of several heights are used; 12 px a side with the padding.
-  for (int i = 0; i < 40; ++i) {
-    int w = 6 + i % 5, h = i % 3 == 0 ? 10 : 7;
-    placed.push_back({atlas.Add(Filled(w, h, 0xFF000000u | static_cast<uint32_t>(i))), w, h});
-  }
-  EXPECT_EQ(atlas.PageCount(), 2);
-  for (size_t i = 0; i < placed.size(); ++i) {
-    const Placed& a = placed[i];
-    ASSERT_GE(a.at.page, 0);
-    EXPECT_LE(a.at.x + a.width, 64);
-    EXPECT_LE(a.at.y + a.height, 64);
-    // The pixels were copied where the placement says.
-    EXPECT_EQ(atlas.PagePixels(a.at.page).pixels[static_cast<size_t>(a.at.y) * 64 + a.at.x] & 0xFF, i);
-    for (size_t j = 0; j < i; ++j) {
-      const Placed& b = placed[j];
-      if (a.at.page != b.at.page) continue;
-      Rect ra{float(a.at.x), float(a.at.y), float(a.width + GlyphAtlas::kPadding),
-              float(a.height + GlyphAtlas::kPadding)};
-      Rect rb{float(b.at.x), float(b.at.y), float(b.width + GlyphAtlas::kPadding),
-              float(b.height + GlyphAtlas::kPadding)};
-      EXPECT_FALSE(ra.Overlaps(rb)) << i << " and " << j;
-    }
-  }
-  EXPECT_EQ(atlas.Add(Filled(63, 4, ~0u)).page, -1);
-  EXPECT_EQ(atlas.Add({}).page, -1);
-  EXPECT_EQ(atlas.Uv(16, 32, 8, 16), (Rect{0.25f, 0.5f, 0.125f, 0.25f}));
-}
-
-TEST(GlyphAtlas, UploadsPagesToTheDeviceItIsGiven) {
-  GlyphAtlas atlas(64);
-  atlas.Add(Filled(10, 10, ~0u));
-  EXPECT_EQ(atlas.Texture(0), 0u);
-
-  FakeDevice first, second;
-  atlas.SetDevice(&first);
-  ASSERT_EQ(first.created, (std::vector<int>{64}));
-  TextureId page = atlas.Texture(0);
-  EXPECT_NE(page, 0u);
-  GlyphAtlas::Placement at = atlas.Add(Filled(5, 6, ~0u));
-  ASSERT_EQ(first.updates.size(), 1u);
-  EXPECT_EQ(first.updates[0].texture, page);
-  EXPECT_EQ(first.updates[0].x, at.x);
-  EXPECT_EQ(first.updates[0].y, at.y);
-  EXPECT_EQ(first.updates[0].width, 5);
-
-  atlas.SetDevice(&second);
-  EXPECT_EQ(first.destroyed, (std::vector<TextureId>{page}));
-  EXPECT_EQ(second.created.size(), 1u);
-  atlas.SetDevice(nullptr);
-  EXPECT_EQ(second.destroyed.size(), 1u);
-  EXPECT_EQ(atlas.Texture(0), 0u);
-}
-
-class GlyphCacheTest : public ::testing::Test {
+class GlyphCacheTest : public FakeFontTest {
  protected:
-  void SetUp() override {
-    Fonts::SetRasterizer(&rasterizer_);
-    font_ = Fonts::Add("Test", "test.ttf");
-    ASSERT_NE(font_, nullptr);
-  }
-
   TextLayout Lay(const std::string& markup, float size, std::vector<const Sprite*> sprites = {}) {
     elements_ = RichText::Parse(markup);
     LayoutSettings settings;
     settings.fontSize = size;
     return TextLayout::Build(elements_, font_, settings, {0, 0, 400, 100}, sprites);
   }
-  int Renders(char32_t c, int pixels, int outline) { return rasterizer_.renders[{c, pixels, outline}]; }
-
-  FakeRasterizer rasterizer_;
-  Font* font_ = nullptr;
   std::vector<TextElement> elements_;
 };
 
@@ -157,18 +79,21 @@ TEST_F(GlyphCacheTest, QuadsDrawOutlinesFirstAtTheLayoutsPlaces) {
   EXPECT_EQ(TextMesh::ColorOf(mesh.Quads()[4], fill_, dark, 0.5f), Color(1, 1, 1, 0.25f));
 }
 
-TEST_F(GlyphCacheTest, QuadsUseTheAtlasPagesOfTheDevice) {
+TEST_F(GlyphCacheTest, QuadsUseTheAtlasPageOfTheDevice) {
   TextLayout layout = Lay("ab", 40);
-  EXPECT_EQ(TextMesh::Build(layout, font_, 1, 0, {}).Quads()[0].texture, 0u);
+  TextMesh headless = TextMesh::Build(layout, font_, 1, 0, {});
+  EXPECT_TRUE(Graphics::IsProvisional(headless.Quads()[0].texture));
+  // Every glyph of every size shares one page, so a text is one batch.
+  EXPECT_EQ(headless.Quads()[0].texture, headless.Quads()[1].texture);
+
   FakeDevice device;
   uint32_t generation = Fonts::Generation();
-  Fonts::SetDevice(&device);
+  Graphics::SetDevice(&device);
   EXPECT_NE(Fonts::Generation(), generation);
-  TextMesh mesh = TextMesh::Build(layout, font_, 1, 0, {});
-  EXPECT_EQ(mesh.Quads()[0].texture, Fonts::Atlas().Texture(0));
-  EXPECT_NE(mesh.Quads()[0].texture, 0u);
-  Fonts::SetDevice(nullptr);
-  EXPECT_EQ(device.destroyed.size(), 1u);
+  TextMesh mesh = TextMesh::Build(Lay("ab<size=80>c", 40), font_, 1, 0, {});
+  ASSERT_EQ(device.created, (std::vector<int>{2048}));
+  for (const auto& quad : mesh.Quads()) EXPECT_EQ(quad.texture, device.next - 1);
+  Graphics::SetDevice(nullptr);
 }
 
 // The cached body of the text components, reached as they reach it.
@@ -211,8 +136,8 @@ TEST_F(GlyphCacheTest, TextGeometryIsRebuiltOnlyWhenSomethingChanged) {
   EXPECT_EQ(builds([&] { text.SetOutline(Color::Black(), 3); }), 1u);
   EXPECT_EQ(builds([&] { scale = 2; }), 1u);
   FakeDevice device;
-  EXPECT_EQ(builds([&] { Fonts::SetDevice(&device); }), 1u);
-  Fonts::SetDevice(nullptr);
+  EXPECT_EQ(builds([&] { Graphics::SetDevice(&device); }), 1u);
+  Graphics::SetDevice(nullptr);
 }
 
 TEST_F(GlyphCacheTest, PreferredSizeIsTheUnwrappedWidthAndTheWrappedHeight) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
+#include "platform/render/graphics.h"
 #include "platform/render/text/fonts.h"
 #include "platform/render/text/text_mesh.h"
 #include "platform/sdl/sdl_rasterizer.h"
@@ -21,7 +22,7 @@ class RealFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(FontPath())) << FontPath() << " is missing: run scripts/setup";
-    Fonts::SetRasterizer(&rasterizer_);
+    Graphics::SetRasterizer(&rasterizer_);
     font_ = Fonts::Add("Baloo", FontPath());
     ASSERT_NE(font_, nullptr);
     Log::SetSink([this](LogKind kind, std::string_view line) {
@@ -30,7 +31,8 @@ class RealFontTest : public ::testing::Test {
   }
   void TearDown() override {
     Log::SetSink({});
-    Fonts::SetRasterizer(nullptr);
+    Graphics::SetRasterizer(nullptr);
+    Fonts::Generation();  // drops what the fonts read from this rasterizer
   }
 
   TextLayout Lay(const std::string& markup, Rect box, float size) {

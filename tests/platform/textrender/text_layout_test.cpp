@@ -5,20 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/log.h"
-#include "platform/render/text/fonts.h"
 #include "tests/platform/textrender/fake_backend.h"
 
 namespace engine::render {
 namespace {
 
-class TextLayoutTest : public ::testing::Test {
+class TextLayoutTest : public FakeFontTest {
  protected:
-  void SetUp() override {
-    Fonts::SetRasterizer(&rasterizer_);
-    font_ = Fonts::Add("Test", "test.ttf");
-    ASSERT_NE(font_, nullptr);
-  }
-
   TextLayout Lay(const std::string& markup, Rect box, LayoutSettings settings = {},
                  std::vector<const Sprite*> sprites = {}) {
     elements_ = RichText::Parse(markup);
@@ -38,8 +31,6 @@ class TextLayoutTest : public ::testing::Test {
     return lines;
   }
 
-  FakeRasterizer rasterizer_;
-  Font* font_ = nullptr;
   std::vector<TextElement> elements_;
 };
 

@@ -1,0 +1,105 @@
+#include "core/kx_scene_loader.h"
+
+#include <algorithm>
+
+#include "core/coroutine_runner.h"
+#include "core/kx_logger.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+
+namespace Korvex::Core {
+
+namespace {
+struct LoaderState {
+  bool loading = false;
+  std::string sceneName;
+  float progress = 0;
+};
+
+LoaderState& L() {
+  static LoaderState* l = new LoaderState;
+  return *l;
+}
+
+void Report(float progress) {
+  L().progress = std::clamp(progress, 0.0f, 1.0f);
+  KXSceneLoader::OnProgress().Dispatch(L().progress);
+}
+
+engine::Routine LoadRoutine(std::string name, std::function<void()> onCompleted, float minDuration) {
+  auto& l = L();
+  l.loading = true;
+  l.sceneName = name;
+  Report(0);
+  KXSceneLoader::OnLoadStarted().Dispatch(name);
+
+  // The scene's build runs when it is activated, so its load stands ready at the threshold from the start
+  // and only the minimum time holds it back.
+  float elapsed = 0;
+  while (elapsed < minDuration) {
+    Report(elapsed / minDuration);
+    co_await engine::NextFrame();
+    elapsed += engine::Time::UnscaledDeltaTime();
+  }
+
+  Report(1);
+  engine::World::LoadScene(name);
+  // The scene is replaced at the end of this frame; a later request of someone else replaces ours.
+  co_await engine::Until([] { return !engine::World::IsLoadingScene(); });
+
+  l.loading = false;
+  l.sceneName.clear();
+  KXSceneLoader::OnLoadCompleted().Dispatch(name);
+  if (onCompleted) onCompleted();
+}
+}  // namespace
+
+void KXSceneLoader::LoadAsync(const std::string& sceneName, std::function<void()> onCompleted,
+                              float minDuration) {
+  if (sceneName.empty()) {
+    KXLogger::Error(Tag, "LoadAsync called with an empty scene name");
+    return;
+  }
+  if (!engine::World::HasScene(sceneName)) {
+    KXLogger::Error(Tag, "Scene '" + sceneName + "' không có trong Build Settings.");
+    return;
+  }
+  // While quitting there is no runner to carry the load.
+  if (L().loading || MonoSingletonSession::IsQuitting()) return;
+  CoroutineRunner::RunCoroutineWithoutReturn(LoadRoutine(sceneName, std::move(onCompleted), minDuration));
+}
+
+void KXSceneLoader::ReloadCurrent(std::function<void()> onCompleted, float minDuration) {
+  LoadAsync(engine::World::ActiveScene().Name(), std::move(onCompleted), minDuration);
+}
+
+bool KXSceneLoader::IsLoading() { return L().loading; }
+const std::string& KXSceneLoader::LoadingSceneName() { return L().sceneName; }
+float KXSceneLoader::Progress() { return L().progress; }
+
+engine::Signal<const std::string&>& KXSceneLoader::OnLoadStarted() {
+  static auto* s = new engine::Signal<const std::string&>;
+  return *s;
+}
+
+engine::Signal<float>& KXSceneLoader::OnProgress() {
+  static auto* s = new engine::Signal<float>;
+  return *s;
+}
+
+engine::Signal<const std::string&>& KXSceneLoader::OnLoadCompleted() {
+  static auto* s = new engine::Signal<const std::string&>;
+  return *s;
+}
+
+void KXSceneLoader::ResetStaticState() {
+  auto& l = L();
+  l.loading = false;
+  l.sceneName.clear();
+  l.progress = 0;
+  OnLoadStarted().Clear();
+  OnProgress().Clear();
+  OnLoadCompleted().Clear();
+}
+
+}  // namespace Korvex::Core

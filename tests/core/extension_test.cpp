@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include <boost/describe/enum.hpp>
+
+#include "core/enum_extension.h"
+#include "core/list_collection_extension.h"
+#include "core/ui_extension.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/graphic.h"
+#include "platform/canvas/image.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/object.h"
+#include "tests/core/logged_lines.h"
+
+using namespace Korvex::Core;
+using List = std::vector<int>;
+
+namespace Testing {
+enum class Rarity { Common = 0, Rare = 2, Uncommon = 1, Epic = 3 };
+BOOST_DESCRIBE_ENUM(Rarity, Common, Rare, Uncommon, Epic)
+}  // namespace Testing
+using Testing::Rarity;
+
+TEST(ListCollectionExtensionTest, SplitAndSumRangeReportShortLists) {
+  LoggedLines log;
+  List five{1, 2, 3, 4, 5};
+  EXPECT_EQ(ListCollectionExtension::Split(five, 3, 2), List({4, 5}));
+  EXPECT_EQ(ListCollectionExtension::Split(five, 3, 3), std::nullopt);
+  EXPECT_EQ(ListCollectionExtension::Split(five, 1, 0), List());
+  EXPECT_THROW(ListCollectionExtension::Split(five, -1, 2), std::out_of_range);
+
+  EXPECT_EQ(ListCollectionExtension::SumRange(five, 0), 0);
+  EXPECT_EQ(ListCollectionExtension::SumRange(five, 3), 6);
+  EXPECT_EQ(ListCollectionExtension::SumRange(five, 6), 0);
+  EXPECT_EQ(ListCollectionExtension::SumRange({INT32_MAX, 1}, 2), INT32_MIN);  // wraps
+  EXPECT_EQ(log.Of(engine::LogKind::Error),
+            (std::vector<std::string>{"[ListCollectionExtension] Chiều dài list không đủ",
+                                      "[ListCollectionExtension] index out list"}));
+}
+
+TEST(ListCollectionExtensionTest, SpliceAndSetCount) {
+  List list{1, 2, 3, 4, 5};
+  EXPECT_EQ(ListCollectionExtension::SpliceGetLast(list, 10), list);
+  EXPECT_EQ(ListCollectionExtension::SpliceGetLast(list, 2), List({4, 5}));
+  EXPECT_EQ(ListCollectionExtension::Splice(list, -2, 2), List({4, 5}));
+  EXPECT_EQ(list, List({1, 2, 3}));
+  EXPECT_EQ(ListCollectionExtension::Splice(list, 0, 1), List({1}));
+  EXPECT_THROW(ListCollectionExtension::Splice(list, 1, 2), std::out_of_range);
+  EXPECT_THROW(ListCollectionExtension::Splice(list, -3, 1), std::out_of_range);
+  ListCollectionExtension::SetCount(list, 3, 0);
+  EXPECT_EQ(list, List({2, 3, 0, 0, 0}));
+}
+
+TEST(ListCollectionExtensionTest, RandomPicksStayInsideTheList) {
+  engine::Random::Seed(7);
+  List three{10, 20, 30};
+  auto all = ListCollectionExtension::GetRandomListWithoutDuplicate(three, 10);
+  ASSERT_TRUE(all.has_value());
+  std::sort(all->begin(), all->end());
+  EXPECT_EQ(*all, three);
+  EXPECT_EQ(ListCollectionExtension::GetRandomListWithoutDuplicate(three, 0), List());
+  EXPECT_EQ(ListCollectionExtension::GetRandomListWithoutDuplicate(List{}, 2), std::nullopt);
+  EXPECT_EQ(ListCollectionExtension::GetRandomUniqueElements(three, 5).size(), 3u);
+
+  EXPECT_THROW(ListCollectionExtension::GetRandom(List{}), std::out_of_range);
+  std::array<int, 2> pair{4, 8};
+  for (int i = 0; i < 20; ++i) {
+    int picked = ListCollectionExtension::GetRandom(pair);
+    EXPECT_TRUE(picked == 4 || picked == 8);
+  }
+}
+
+TEST(ListCollectionExtensionTest, ShuffleIsASeededPermutation) {
+  List a{1, 2, 3, 4, 5, 6, 7, 8};
+  List b = a;
+  engine::Random::Seed(42);
+  ListCollectionExtension::Shuffle(a);
+  engine::Random::Seed(42);
+  ListCollectionExtension::Shuffle(b);
+  EXPECT_EQ(a, b);
+  std::sort(a.begin(), a.end());
+  EXPECT_EQ(a, List({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST(EnumExtensionTest, ValuesAscendAndNextWraps) {
+  const auto& values = EnumExtension::GetValues<Rarity>();
+  EXPECT_EQ(values, (std::vector<Rarity>{Rarity::Common, Rarity::Uncommon, Rarity::Rare, Rarity::Epic}));
+  EXPECT_EQ(&EnumExtension::GetValues<Rarity>(), &values);
+  EXPECT_EQ(EnumExtension::Next(Rarity::Uncommon), Rarity::Rare);
+  EXPECT_EQ(EnumExtension::Next(Rarity::Epic), Rarity::Common);
+  EXPECT_EQ(EnumExtension::Next(static_cast<Rarity>(9)), Rarity::Common);
+
+  std::array excluded{Rarity::Common, Rarity::Uncommon, Rarity::Rare};
+  EXPECT_EQ(EnumExtension::GetRandom<Rarity>(excluded), Rarity::Epic);
+  std::array all{Rarity::Common, Rarity::Uncommon, Rarity::Rare, Rarity::Epic};
+  EXPECT_EQ(EnumExtension::GetRandom<Rarity>(all), Rarity::Common);
+}
+
+TEST(EnumExtensionTest, ReadsNamesIgnoringCaseAndNumbers) {
+  struct Case {
+    const char* text;
+    Rarity expected;
+  };
+  for (auto [text, expected] :
+       {Case{"rare", Rarity::Rare}, Case{"EPIC", Rarity::Epic}, Case{"", Rarity::Uncommon},
+        Case{"Mythic", Rarity::Uncommon}, Case{"3", Rarity::Epic}, Case{"7", static_cast<Rarity>(7)},
+        Case{"3x", Rarity::Uncommon}})
+    EXPECT_EQ(EnumExtension::ToEnum(text, Rarity::Uncommon), expected) << text;
+  EXPECT_TRUE(EnumExtension::IsDefined<Rarity>("Rare"));
+  EXPECT_FALSE(EnumExtension::IsDefined<Rarity>("rare"));
+}
+
+namespace {
+class Box : public engine::Graphic {
+ public:
+  void Paint(engine::CanvasPaint&) override {}
+};
+}  // namespace
+
+TEST(UIExtensionTest, SetLeftAndSetRightMoveOneEdge) {
+  engine::Object& parent = engine::Object::CreateUI("parent");
+  parent.Rect()->SetSizeDelta({1000, 400});
+  engine::Object& child = engine::Object::CreateUI("child", &parent);
+  UIExtension::SetFullStretch(*child.Rect());
+  child.Rect()->SetPivot({0.25f, 0.5f});
+
+  UIExtension::SetLeft(*child.Rect(), 100);
+  engine::Rect r = child.Rect()->WorldRect();
+  EXPECT_FLOAT_EQ(r.x, -400);
+  EXPECT_FLOAT_EQ(r.XMax(), 500);
+  UIExtension::SetRight(*child.Rect(), 50);
+  r = child.Rect()->WorldRect();
+  EXPECT_FLOAT_EQ(r.x, -400);
+  EXPECT_FLOAT_EQ(r.XMax(), 450);
+}
+
+TEST(UIExtensionTest, ColoursAndRaycastTargets) {
+  engine::Object& root = engine::Object::CreateUI("root");
+  Box& box = root.Add<Box>();
+  box.SetColor({1, 0, 0, 0.5f});
+  UIExtension::ChangeColor(box, {0, 1, 0, 1});
+  EXPECT_EQ(box.GetColor(), engine::Color(0, 1, 0, 0.5f));
+  UIExtension::ChangeColor(box, {0, 0, 1, 1}, false);
+  EXPECT_EQ(box.GetColor(), engine::Color(0, 0, 1, 1));
+
+  engine::Object& hidden = engine::Object::CreateUI("hidden", &root);
+  Box& asleep = hidden.Add<Box>();
+  hidden.SetActive(false);
+  UIExtension::SetRaycastable(root, false);
+  EXPECT_FALSE(box.RaycastTarget());
+  EXPECT_TRUE(asleep.RaycastTarget());
+}
+
+TEST(UIExtensionTest, ImageSizesFromTheSprite) {
+  engine::render::Sprite wide;
+  wide.size = {400, 200};
+  engine::Object& object = engine::Object::CreateUI("icon");
+  engine::Image& image = object.Add<engine::Image>();
+  object.SetActive(false);
+  UIExtension::SetScaleByViewSize(image, &wide, 100);
+  EXPECT_TRUE(object.ActiveSelf());
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(400, 200));
+  EXPECT_EQ(object.GetTransform().LocalScale(), engine::Vec3(0.25f, 0.25f, 0.25f));
+
+  UIExtension::SetNativeSizeWithMaxWidth(image, 300);
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(300, 150));
+  UIExtension::SetNativeSizeWithMaxWidth(image, 500);
+  EXPECT_EQ(object.Rect()->Size(), engine::Vec2(400, 200));
+}
+
+TEST(UIExtensionTest, OnClickLeavesOneListener) {
+  engine::Button& button = engine::Object::CreateUI("button").Add<engine::Button>();
+  std::vector<int> clicks;
+  UIExtension::OnClick(button, [&] { clicks.push_back(1); });
+  UIExtension::OnClick(button, [&] { clicks.push_back(2); });
+  button.OnClick().Dispatch();
+  EXPECT_EQ(clicks, std::vector<int>{2});
+}

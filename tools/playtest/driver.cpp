@@ -1,0 +1,442 @@
+#include "tools/playtest/driver.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "core/encrypt_utils.h"
+#include "platform/base/clock.h"
+#include "platform/base/dev_commands.h"
+#include "platform/base/log.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/event_system.h"
+#include "platform/canvas/text/text.h"
+#include "platform/content/content.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/png_writer.h"
+#include "platform/storage/preference_store.h"
+#include "scenes/scenes.h"
+#include "tools/playtest/object_path.h"
+
+namespace playtest {
+
+using engine::Object;
+using engine::Vec2;
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float kStep = 1.0f / 60.0f;
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The rest of the line after the first `n` words.
+std::string RestAfter(const std::string& line, int n) {
+  size_t pos = 0;
+  for (int i = 0; i < n; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return "";
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
+  }
+  return out;
+}
+
+bool Shown(const Object& o) {
+  if (!IsVisible(o)) return false;
+  engine::Canvas* canvas = engine::Canvas::Of(o);
+  return canvas && canvas->IsVisible(o);
+}
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {
+  monkeyRandom_.seed(options_.seed.value_or(1));
+  engine::Log::SetSink([this](engine::LogKind kind, std::string_view message) {
+    const char* names[] = {"info", "warning", "error", "exception"};
+    std::fprintf(stderr, "[%s] %.*s\n", names[static_cast<int>(kind)], static_cast<int>(message.size()),
+                 message.data());
+    std::fflush(stderr);
+    logLines_.emplace_back(message);
+  });
+}
+
+Driver::~Driver() {
+  host_.Quit();
+  if (!tempSave_.empty()) {
+    std::error_code ec;
+    fs::remove_all(tempSave_, ec);
+  }
+}
+
+bool Driver::EnsureOpen(std::string& error) {
+  if (open_) return true;
+  app::HostOptions host;
+  host.display = app::Display::Offscreen;
+  host.width = 540;
+  host.height = 960;
+  host.seed = options_.seed.value_or(1);
+  host.fixedClock = options_.now.value_or(std::floor(engine::Clock::UnixSeconds()));
+  host.contentDir = options_.contentDir;
+  if (options_.saveDir.empty()) {
+    tempSave_ = fs::temp_directory_path() / ("brick-and-bone-playtest-" + std::to_string(::getpid()));
+    fs::create_directories(tempSave_);
+    host.saveDir = tempSave_;
+  } else {
+    host.saveDir = options_.saveDir;
+  }
+  if (!host_.Open(host, error)) {
+    // Without drawing the driver still plays; only screenshots need a device.
+    if (error.find("display") == std::string::npos) return false;
+    engine::Log::Info("playtest: no offscreen device (" + error + "); screenshots are off");
+    host.display = app::Display::None;
+    error.clear();
+    if (!host_.Open(host, error)) return false;
+  }
+  open_ = true;
+  return true;
+}
+
+void Driver::Frame() {
+  engine::Clock::Advance(kStep);
+  host_.Frame(kStep, false);
+}
+
+void Driver::Frames(double seconds) {
+  int frames = static_cast<int>(std::lround(seconds / kStep));
+  for (int i = 0; i < frames && !host_.QuitRequested(); ++i) Frame();
+}
+
+int Driver::Run(std::istream& in, bool stopOnFailure) {
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::optional<std::string> failure;
+    try {
+      failure = Execute(line.substr(first));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    if (failure) {
+      failed_ = true;
+      std::printf("FAILED: %s: %s\n", line.c_str(), failure->c_str());
+    }
+    std::fflush(stdout);
+    if (failure && stopOnFailure) break;
+  }
+  if (!failed_ && !errorsAsked_ && engine::Log::ErrorCount() > 0) {
+    std::printf("FAILED: the game logged %d error(s)\n", engine::Log::ErrorCount());
+    failed_ = true;
+  }
+  std::fflush(stdout);
+  host_.Quit();
+  return failed_ ? 1 : 0;
+}
+
+std::optional<std::string> Driver::Execute(const std::string& line) {
+  auto words = Words(line);
+  const std::string& cmd = words[0];
+  auto need = [&](size_t n) {
+    if (words.size() < n + 1) throw std::runtime_error("needs " + std::to_string(n) + " argument(s)");
+  };
+  std::string error;
+  if (cmd == "kill") {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(0);
+  }
+  if (!EnsureOpen(error)) return error;
+
+  if (cmd == "set") {
+    need(1);
+    return Set(words[1], RestAfter(line, 2));
+  }
+  if (cmd == "get") {
+    need(1);
+    return Get(words[1]);
+  }
+  if (cmd == "start") return Start();
+  if (!started_) return "the game has not started";
+  if (cmd == "wait") {
+    need(1);
+    Frames(std::stod(words[1]));
+    return std::nullopt;
+  }
+  if (cmd == "tap") return Tap(words);
+  if (cmd == "drag") return Drag(words);
+  if (cmd == "type") {
+    host_.PendingInput().text += RestAfter(line, 1);
+    Frame();
+    return std::nullopt;
+  }
+  if (cmd == "texts") return Texts(words.size() > 1 ? words[1] : "");
+  if (cmd == "buttons") return Buttons();
+  if (cmd == "expect") {
+    need(2);
+    return Expect(words[1], RestAfter(line, 2));
+  }
+  if (cmd == "until") {
+    need(1);
+    return Until(words[1], words.size() > 2 ? std::stod(words[2]) : 30.0);
+  }
+  if (cmd == "shot") {
+    need(1);
+    return Shot(words[1]);
+  }
+  if (cmd == "dev") {
+    need(1);
+    std::vector<std::string> args(words.begin() + 2, words.end());
+    std::string out = engine::DevCommands::Run(words[1], args);
+    if (!out.empty()) std::printf("%s\n", out.c_str());
+    Frame();
+    return std::nullopt;
+  }
+  if (cmd == "monkey") {
+    need(1);
+    return Monkey(std::stod(words[1]));
+  }
+  if (cmd == "logged") {
+    need(1);
+    return Logged(RestAfter(line, 1));
+  }
+  return "unknown command";
+}
+
+std::optional<std::string> Driver::Set(const std::string& key, const std::string& text) {
+  if (started_) return "set works before start only";
+  // The value is stored as the game stores its own: encrypted text.
+  engine::PreferenceStore::Main().SetString(key, Korvex::Core::EncryptUtils::Encrypt(text));
+  engine::PreferenceStore::Main().Commit();
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Get(const std::string& key) {
+  auto& store = engine::PreferenceStore::Main();
+  if (!store.HasKey(key)) {
+    std::printf("<absent>\n");
+    return std::nullopt;
+  }
+  std::string stored = store.GetString(key);
+  if (stored.empty()) {
+    std::printf("\n");
+    return std::nullopt;
+  }
+  try {
+    std::printf("%s\n", OneLine(Korvex::Core::EncryptUtils::Decrypt(stored)).c_str());
+  } catch (const std::exception& e) {
+    return std::string("the stored value does not decrypt: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Start() {
+  if (started_) return "already started";
+  started_ = true;
+  host_.Start();
+  // Through the loading scene until the main scene has run for 1.5 s.
+  const std::string main = scenes::MainScene();
+  for (int i = 0; i < 60 * 120 && engine::World::ActiveScene().Name() != main; ++i) Frame();
+  if (engine::World::ActiveScene().Name() != main) return "the scene \"" + main + "\" never loaded";
+  Frames(1.5);
+  return std::nullopt;
+}
+
+void Driver::PressAt(Vec2 canvasPoint) {
+  engine::Canvas* canvas = engine::Canvas::All().empty() ? nullptr : engine::Canvas::All().front();
+  Vec2 screen = canvas ? canvas->CanvasToScreen(canvasPoint) : canvasPoint;
+  auto& input = host_.PendingInput();
+  input.pointer.push_back({engine::PointerKind::Move, screen, 0, 0});
+  input.pointer.push_back({engine::PointerKind::Down, screen, 0, 0});
+  input.pointer.push_back({engine::PointerKind::Up, screen, 0, 0});
+  Frame();
+}
+
+std::optional<std::string> Driver::Tap(const std::vector<std::string>& args) {
+  if (args.size() == 3) {
+    PressAt({std::stof(args[1]), std::stof(args[2])});
+    return std::nullopt;
+  }
+  if (args.size() != 2) return "tap PATH, or tap X Y";
+  Object* o = Find(args[1]);
+  if (!o || !Shown(*o)) return "not visible";
+  if (!engine::EventSystem::IsReachable(*o)) return "covered by something else";
+  PressAt(engine::EventSystem::CenterOf(*o));
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Drag(const std::vector<std::string>& args) {
+  if (args.size() != 4) return "drag PATH DX DY";
+  Object* o = Find(args[1]);
+  if (!o || !Shown(*o)) return "not visible";
+  engine::Canvas* canvas = engine::Canvas::Of(*o);
+  Vec2 from = engine::EventSystem::CenterOf(*o);
+  Vec2 delta{std::stof(args[2]), std::stof(args[3])};
+  auto& input = host_.PendingInput();
+  input.pointer.push_back({engine::PointerKind::Down, canvas->CanvasToScreen(from), 0, 0});
+  Frame();
+  constexpr int kSteps = 12;
+  for (int i = 1; i <= kSteps; ++i) {
+    Vec2 at = from + delta * (static_cast<float>(i) / kSteps);
+    host_.PendingInput().pointer.push_back({engine::PointerKind::Move, canvas->CanvasToScreen(at), 0, 0});
+    Frame();
+  }
+  host_.PendingInput().pointer.push_back(
+      {engine::PointerKind::Up, canvas->CanvasToScreen(from + delta), 0, 0});
+  Frame();
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Texts(const std::string& path) {
+  std::vector<Object*> roots;
+  if (!path.empty()) {
+    roots = FindAll(path);
+    if (roots.empty()) return "not visible";
+  }
+  auto print = [](const Object& o) {
+    for (auto* text : o.GetAll<engine::Text>())
+      if (text->Enabled() && Shown(o))
+        std::printf("%s\t%s\n", PathOf(o).c_str(), OneLine(text->Value()).c_str());
+  };
+  if (roots.empty()) {
+    for (engine::Scene* scene : {&engine::World::ActiveScene(), &engine::World::PersistentScene()})
+      for (Object* root : scene->Roots())
+        root->Walk(false, [&](const Object& o) {
+          print(o);
+          return true;
+        });
+  } else {
+    for (Object* root : roots)
+      root->Walk(false, [&](const Object& o) {
+        print(o);
+        return true;
+      });
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Buttons() {
+  for (engine::Scene* scene : {&engine::World::ActiveScene(), &engine::World::PersistentScene()})
+    for (Object* root : scene->Roots())
+      root->Walk(false, [&](const Object& o) {
+        auto* button = o.Get<engine::Button>();
+        if (button && button->IsActiveAndEnabled() && button->IsInteractable() && Shown(o) &&
+            engine::EventSystem::IsReachable(o))
+          std::printf("%s\n", PathOf(o).c_str());
+        return true;
+      });
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Expect(const std::string& path, const std::string& text) {
+  auto roots = FindAll(path);
+  if (roots.empty()) return "not visible";
+  std::string seen;
+  for (Object* root : roots) {
+    bool found = false;
+    root->Walk(false, [&](const Object& o) {
+      for (auto* t : o.GetAll<engine::Text>()) {
+        if (!t->Enabled() || !Shown(o)) continue;
+        if (t->Value().find(text) != std::string::npos) found = true;
+        if (seen.size() < 300) seen += (seen.empty() ? "" : " | ") + OneLine(t->Value());
+      }
+      return !found;
+    });
+    if (found) return std::nullopt;
+  }
+  return "no visible text contains \"" + text + "\" (seen: " + seen + ")";
+}
+
+std::optional<std::string> Driver::Until(const std::string& path, double seconds) {
+  int frames = static_cast<int>(std::lround(seconds / kStep));
+  for (int i = 0; i <= frames; ++i) {
+    Object* o = Find(path);
+    if (o && Shown(*o)) return std::nullopt;
+    Frame();
+  }
+  return "not visible after " + std::to_string(seconds) + " s";
+}
+
+std::optional<std::string> Driver::Shot(const std::string& file) {
+  if (!host_.Device()) return "no device to draw with";
+  engine::render::Bitmap pixels = host_.Capture();
+  if (pixels.Empty()) return "the frame could not be read";
+  std::string error;
+  if (!engine::sdl::SavePng(pixels, file, error)) return error;
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Monkey(double seconds) {
+  int frames = static_cast<int>(std::lround(seconds / kStep));
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
+    // About five gestures a second, most of them on a button a tap would reach.
+    if (i % 12 == 0) {
+      std::vector<Object*> reachable;
+      for (engine::Scene* scene : {&engine::World::ActiveScene(), &engine::World::PersistentScene()})
+        for (Object* root : scene->Roots())
+          root->Walk(false, [&](const Object& o) {
+            auto* b = o.Get<engine::Button>();
+            if (b && b->IsActiveAndEnabled() && Shown(o) && engine::EventSystem::IsReachable(o))
+              reachable.push_back(const_cast<Object*>(&o));
+            return true;
+          });
+      float roll = unit(monkeyRandom_);
+      engine::Canvas* canvas = engine::Canvas::All().empty() ? nullptr : engine::Canvas::All().front();
+      if (!canvas) {
+        Frame();
+        continue;
+      }
+      Vec2 size = canvas->Size();
+      if (roll < 0.75f && !reachable.empty()) {
+        Object* target =
+            reachable[static_cast<size_t>(unit(monkeyRandom_) * reachable.size()) % reachable.size()];
+        PressAt(engine::EventSystem::CenterOf(*target));
+      } else if (roll < 0.9f) {
+        PressAt({(unit(monkeyRandom_) - 0.5f) * size.x, (unit(monkeyRandom_) - 0.5f) * size.y});
+      } else {
+        Vec2 from{(unit(monkeyRandom_) - 0.5f) * size.x, (unit(monkeyRandom_) - 0.5f) * size.y};
+        Vec2 to = from + Vec2{0, (unit(monkeyRandom_) - 0.5f) * 800};
+        auto& input = host_.PendingInput();
+        input.pointer.push_back({engine::PointerKind::Down, canvas->CanvasToScreen(from), 0, 0});
+        Frame();
+        for (int s = 1; s <= 6; ++s) {
+          host_.PendingInput().pointer.push_back(
+              {engine::PointerKind::Move, canvas->CanvasToScreen(from + (to - from) * (s / 6.0f)), 0, 0});
+          Frame();
+        }
+        host_.PendingInput().pointer.push_back({engine::PointerKind::Up, canvas->CanvasToScreen(to), 0, 0});
+      }
+    }
+    Frame();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Logged(const std::string& text) {
+  errorsAsked_ = true;
+  for (const auto& line : logLines_)
+    if (line.find(text) != std::string::npos) return std::nullopt;
+  return "the log has no line with \"" + text + "\"";
+}
+
+}  // namespace playtest

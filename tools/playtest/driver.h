@@ -1,0 +1,64 @@
+// The commands of the playtest driver, one per line. A failing command prints its line and the reason.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace playtest {
+
+struct Options {
+  std::filesystem::path saveDir;  // empty: a temporary save
+  std::optional<uint64_t> seed;
+  std::optional<double> now;
+  std::filesystem::path contentDir;
+};
+
+class Driver {
+ public:
+  explicit Driver(Options options);
+  ~Driver();
+  // Runs every line; returns the exit status.
+  int Run(std::istream& in, bool stopOnFailure);
+
+ private:
+  // Returns the failure reason, or nothing.
+  std::optional<std::string> Execute(const std::string& line);
+  bool EnsureOpen(std::string& error);
+  void Frames(double seconds);
+  void Frame();
+
+  std::optional<std::string> Set(const std::string& key, const std::string& text);
+  std::optional<std::string> Get(const std::string& key);
+  std::optional<std::string> Start();
+  std::optional<std::string> Tap(const std::vector<std::string>& args);
+  std::optional<std::string> Drag(const std::vector<std::string>& args);
+  std::optional<std::string> Texts(const std::string& path);
+  std::optional<std::string> Buttons();
+  std::optional<std::string> Expect(const std::string& path, const std::string& text);
+  std::optional<std::string> Until(const std::string& path, double seconds);
+  std::optional<std::string> Shot(const std::string& file);
+  std::optional<std::string> Monkey(double seconds);
+  std::optional<std::string> Logged(const std::string& text);
+
+  void PressAt(engine::Vec2 canvasPoint);
+
+  Options options_;
+  std::filesystem::path tempSave_;
+  app::Host host_;
+  bool open_ = false;
+  bool started_ = false;
+  bool failed_ = false;
+  bool errorsAsked_ = false;
+  std::vector<std::string> logLines_;
+  std::mt19937_64 monkeyRandom_;
+};
+
+}  // namespace playtest
