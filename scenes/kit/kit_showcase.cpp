@@ -160,7 +160,7 @@ void BuildForge(Object& screen, KitShowcase& showcase) {
   ToastOnTap(boost, showcase, "Boost: forge twice as fast");
 
   engine::Button& chestButton =
-      ImageButton(forge, "chestButton", "glyph_chest", Center({0, 4}).Size({220, 220}));
+      ImageButton(forge, "chestButton", "glyph_chest", Center({0, -10}).Size({200, 200}));
   OnTap(chestButton, showcase, &KitShowcase::AddBrick);
   showcase.chest = &chestButton.Owner();
   showcase.brickCount =

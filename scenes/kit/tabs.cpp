@@ -49,7 +49,7 @@ engine::Button& TabButton(Tabs& tabs, std::string screenType, std::string_view i
       IconButton(tabs.Owner(), std::move(screenType), icon, Center().Size({200, 140}), ButtonColor::Neutral);
   Object& face = button.Face()->Owner();
   if (Object* image = face.Find("icon"))
-    Placement::Between({0, 0}, {1, 1}, {18, 40, 18, 18}).Apply(*image->Rect(), {0, 0});
+    Placement::Between({0, 0}, {1, 1}, {14, 38, 14, 10}).Apply(*image->Rect(), {0, 0});
   Label(face, "label", label, BottomBand(40, -4, 2), 30);
 
   int index = tabs.Count();
