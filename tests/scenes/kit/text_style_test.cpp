@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/render/graphics.h"
 #include "platform/render/text/fonts.h"
 #include "platform/sdl/sdl_rasterizer.h"
 #include "scenes/kit/text_style.h"
@@ -26,10 +27,10 @@ class FontSetUpTest : public ::testing::Test {
     Log::SetSink([this](LogKind kind, std::string_view line) {
       if (kind == LogKind::Error) errors.emplace_back(line);
     });
-    render::Fonts::SetRasterizer(&rasterizer);
+    render::Graphics::SetRasterizer(&rasterizer);
   }
   void TearDown() override {
-    render::Fonts::SetRasterizer(nullptr);
+    render::Graphics::SetRasterizer(nullptr);
     Log::SetSink({});
     fs::remove_all(baked);
   }
