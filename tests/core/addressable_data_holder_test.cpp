@@ -139,6 +139,8 @@ TEST_F(AddressableDataHolderTest, TheGamesHolderIsAResourceWithItsList) {
   AddressableDataHolder* holder = ResourcesSingleton<AddressableDataHolder>::Instance();
   ASSERT_NE(holder, nullptr);
   holder->Initialize();
+  // The shipped list loads on later frames.
+  for (int i = 0; i < 10 && !holder->Initialized(); ++i) engine::World::Tick(1 / 60.f);
   EXPECT_TRUE(holder->Initialized());
 
   std::ofstream(content_ / "resources/Data/Singleton.json")
