@@ -12,9 +12,10 @@
 #include "platform/canvas/text/text.h"
 #include "platform/render/bitmaps.h"
 #include "platform/render/sprites.h"
-#include "platform/render/text/fonts.h"
 #include "platform/scene/object.h"
 #include "platform/scene/template.h"
+#include "scenes/kit/palette.h"
+#include "scenes/kit/text_style.h"
 #include "ui/loading_item.h"
 #include "ui/loading_item_cutout_mask.h"
 #include "ui/toast_item.h"
@@ -26,11 +27,9 @@ using engine::Object;
 using engine::Vec2;
 
 namespace {
-const Color kGround = Color::Hex("#1E2240");
-const Color kOutline = Color::Hex("#14162B");
-const Color kGold = Color::Hex("#FFC93C");
+namespace palette = kit::palette;
 // The iris cover: the ground colour deepened, so that the screen behind reads as gone.
-const Color kNight = Color::Hex("#0E1024");
+constexpr Color kNight = kit::Rgb(0x0E1024);
 
 // A white disc with a one-pixel soft rim, made once.
 const engine::render::Sprite* Disc() {
@@ -49,23 +48,13 @@ const engine::render::Sprite* Disc() {
   return disc;
 }
 
-engine::Image& Panel(Object& o) {
+engine::Image& PanelImage(Object& o) {
   auto& image = o.Add<engine::Image>();
   image.SetSprite(engine::render::Sprites::Get("panel"));
   image.SetType(engine::ImageType::Sliced);
   return image;
 }
 
-engine::Text& Label(Object& o, float size) {
-  auto& text = o.Add<engine::Text>();
-  if (engine::render::Font* font = engine::render::Fonts::Find("Baloo")) text.SetFont(font);
-  text.SetFontSize(size);
-  text.SetAlignment(engine::TextAlign::Center);
-  text.SetWrap(false);
-  text.SetOutline(kOutline, 4);
-  text.SetRaycastTarget(false);
-  return text;
-}
 }  // namespace
 
 void BuildToastItem(Object& root) {
@@ -74,7 +63,7 @@ void BuildToastItem(Object& root) {
   toast.group = &root.Add<engine::CanvasGroup>();
   toast.group->SetBlocksRaycasts(false);
   toast.rectTrs = &root;
-  Panel(root).SetRaycastTarget(false);
+  PanelImage(root).SetRaycastTarget(false);
   // The pill fits its text: 56 units of panel on each side, 30 above and below.
   auto& row = root.Add<engine::HorizontalLayoutGroup>();
   row.SetPadding({56, 56, 30, 30});
@@ -84,7 +73,9 @@ void BuildToastItem(Object& root) {
   fit.SetHorizontalFit(engine::FitMode::PreferredSize);
   fit.SetVerticalFit(engine::FitMode::PreferredSize);
   Object& text = Object::CreateUI("toastTxt", &root);
-  toast.toastTxt = &Label(text, 46);
+  toast.toastTxt = &text.Add<engine::Text>();
+  kit::StyleText(*toast.toastTxt, 46);
+  toast.toastTxt->SetWrap(false);
 }
 
 void BuildLoadingItem(Object& root) {
@@ -93,11 +84,11 @@ void BuildLoadingItem(Object& root) {
   auto& item = root.Add<Korvex::Core::UI::LoadingItem>();
   item.canvasGroup = &root.Add<engine::CanvasGroup>();
   auto& dim = root.Add<engine::Image>();
-  dim.SetColor({kGround.r, kGround.g, kGround.b, 0.6f});
+  dim.SetColor({palette::Ground.r, palette::Ground.g, palette::Ground.b, 0.6f});
 
   Object& card = Object::CreateUI("card", &root);
   card.Rect()->SetSizeDelta({260, 260});
-  Panel(card);
+  PanelImage(card);
   Object& ring = Object::CreateUI("ring", &card);
   ring.Rect()->SetSizeDelta({180, 180});
   ring.Rect()->SetAnchoredPosition({0, 4});  // the panel's lip sits at its foot
@@ -113,7 +104,7 @@ void BuildLoadingItem(Object& root) {
     dot.Rect()->SetSizeDelta({size, size});
     auto& image = dot.Add<engine::Image>();
     image.SetSprite(Disc());
-    image.SetColor({kGold.r, kGold.g, kGold.b, 0.18f + 0.82f * t});
+    image.SetColor({palette::Gold.r, palette::Gold.g, palette::Gold.b, 0.18f + 0.82f * t});
     image.SetRaycastTarget(false);
   }
 }

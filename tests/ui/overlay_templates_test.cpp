@@ -8,6 +8,7 @@
 #include "platform/scene/template.h"
 #include "platform/sdl/sdl_rasterizer.h"
 #include "scenes/framework/overlay_templates.h"
+#include "scenes/kit/palette.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/loading.h"
 #include "ui/loading_item_cutout_mask.h"
@@ -62,7 +63,9 @@ TEST_F(OverlayTemplates, AToastIsAPillRoundItsReadableTextAndTakesNoTaps) {
   ToastItem& item = *ToastItem::Instances().at(0).Get();
   engine::Text& text = *item.toastTxt;
   EXPECT_GE(text.FontSize(), 28);
-  EXPECT_EQ(text.GetFont(), engine::render::Fonts::Find("Baloo"));
+  ASSERT_NE(text.GetFont(), nullptr);
+  EXPECT_EQ(text.OutlineColor(), scenes::kit::palette::Outline);
+  EXPECT_GT(text.OutlineWidth(), 0);
   engine::Rect pill = item.Rect()->WorldRect();
   engine::Rect words = text.Rect()->WorldRect();
   EXPECT_GT(words.width, 300);  // the text's own width, not a fixed box
