@@ -23,6 +23,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/storage/preference_store.h"
 #include "scenes/scenes.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_screen.h"
 
 namespace app {
 
@@ -84,6 +86,8 @@ void Host::Start() {
   Korvex::Core::MonoSingletonSession::BeginSession();
   Korvex::Core::KXBootstrap::ResetStaticState();
   Korvex::Core::KXSceneLoader::ResetStaticState();
+  Korvex::Core::UI::UIPopup<>::ResetStaticState();
+  Korvex::Core::UI::UIScreen<>::ResetStaticState();
   // The day's check-in, so that daily resets know whether this is the day's first session.
   Korvex::Core::TimeUtils::Initialize();
   scenes::RegisterAll();

@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include "scenes/framework/overlay_templates.h"
+
 #include "platform/scene/world.h"
 #include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/text_style.h"
@@ -9,6 +11,7 @@ namespace scenes {
 void RegisterAll() {
   // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
   kit::SetUpFont();
+  RegisterOverlayTemplates();
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
 }
 

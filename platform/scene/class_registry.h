@@ -1,6 +1,6 @@
 // Look-up of component classes by name, for the few places that store a class by name.
 // Register a class in the .cpp that defines its methods, so that the linker keeps the registration:
-//   ENGINE_REGISTER_CLASS(UIFadeAnimation, UIBaseAnimation)
+//   ENGINE_REGISTER_CLASS(UIFadeAnimation, UIBaseAnimation);
 #pragma once
 
 #include <functional>
@@ -36,27 +36,24 @@ std::string FullTypeName(const std::type_info& type);
 std::string SimpleTypeName(const std::type_info& type);
 
 namespace detail {
-template <typename T>
-Component* FindOn(Object& o);
-template <typename T>
-Component& AddTo(Object& o);
+// How to add a T to an object; empty for an abstract class, which cannot be added.
+// (O stays a template parameter so that the body needs Object only where the macro is used.)
+template <typename T, typename O = Object>
+std::function<Component&(Object&)> AdderFor() {
+  if constexpr (std::is_abstract_v<T>)
+    return {};
+  else
+    return [](O& o) -> Component& { return o.template Add<T>(); };
+}
 }  // namespace detail
 
 }  // namespace engine
 
 #define ENGINE_CLASS_CONCAT2(a, b) a##b
 #define ENGINE_CLASS_CONCAT(a, b) ENGINE_CLASS_CONCAT2(a, b)
-#define ENGINE_REGISTER_CLASS(T, BaseName)                                                     \
-  static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, __LINE__) =              \
-      ::engine::ClassRegistry::Add(                                                            \
-          {::engine::SimpleTypeName(typeid(T)), ::engine::FullTypeName(typeid(T)), nullptr,    \
-           std::is_abstract_v<T> ? std::function<::engine::Component&(::engine::Object&)>()    \
-                                 : std::function<::engine::Component&(::engine::Object&)>(     \
-                                       [](::engine::Object& o) -> ::engine::Component& {       \
-                                         if constexpr (!std::is_abstract_v<T>)                 \
-                                           return o.Add<T>();                                  \
-                                         else                                                  \
-                                           return *static_cast<::engine::Component*>(nullptr); \
-                                       }),                                                     \
-           [](::engine::Object& o) -> ::engine::Component* { return o.Get<T>(); }},            \
-          #BaseName)
+#define ENGINE_REGISTER_CLASS(T, BaseName)                                                                   \
+  static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, __LINE__) =                            \
+      ::engine::ClassRegistry::Add({::engine::SimpleTypeName(typeid(T)), ::engine::FullTypeName(typeid(T)),  \
+                                    nullptr, ::engine::detail::AdderFor<T>(),                                \
+                                    [](::engine::Object& o) -> ::engine::Component* { return o.Get<T>(); }}, \
+                                   #BaseName)
