@@ -2,7 +2,10 @@
 
 #include "scenes/framework/overlay_templates.h"
 
+#include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "scenes/kit/kit_item_popup.h"
+#include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/text_style.h"
 
@@ -12,6 +15,8 @@ void RegisterAll() {
   // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
   kit::SetUpFont();
   RegisterOverlayTemplates();
+  engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
+  engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
 }
 

@@ -5,42 +5,24 @@
 #include <fmt/format.h>
 
 #include "platform/animation/tweens.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/grid_layout_group.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/render/sprites.h"
-#include "platform/text/number_format.h"
+#include "platform/scene/template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/kit_item.h"
+#include "scenes/kit/kit_item_popup.h"
+#include "scenes/kit/kit_pass_popup.h"
+#include "ui/object_finder.h"
+#include "ui/toast.h"
 
 namespace scenes::kit {
 
 using engine::Object;
-using engine::Ref;
 using engine::render::Sprites;
 
 namespace {
-
-struct ShowcaseItem {
-  const char* icon;
-  const char* name;
-  const char* rarity;
-  int level;
-};
-
-// One item of each rarity, in rarity order.
-constexpr ShowcaseItem kItems[kRarityCount] = {
-    {"weapon_katana", "Katana", "Common", 3},
-    {"helmet_viking", "Viking Helm", "Uncommon", 5},
-    {"armor_chain", "Chain Mail", "Rare", 8},
-    {"gloves_gauntlet", "Steel Gauntlet", "Epic", 12},
-    {"shoe_wingfoot", "Winged Boots", "Legendary", 15},
-    {"ring_fire", "Ring of Flames", "Mythic", 18},
-    {"necklace_emerald", "Emerald Choker", "Artifact", 21},
-    {"belt_plated", "Plated Girdle", "Ancient", 24},
-    {"backpack_quiver", "Hunter Quiver", "Immortal", 27},
-    {"wing_angel", "Angel Wings", "Divine", 30},
-};
 
 constexpr float kTopBarHeight = 140;
 constexpr float kFieldHeight = 850;
@@ -52,8 +34,7 @@ void OnTap(engine::Button& button, KitShowcase& showcase, void (KitShowcase::*me
 }
 // Shows `text` as a toast when the button is tapped.
 void ToastOnTap(engine::Button& button, KitShowcase& showcase, std::string text) {
-  button.OnClick().Add(&showcase,
-                       [showcase = Ref<KitShowcase>(&showcase), text] { showcase->ShowToast(text); });
+  button.OnClick().Add(&showcase, [text] { Korvex::Core::UI::Toast::Show(text); });
 }
 
 // A unit of the battle field seen from above, made of its parts; positions are the art's rest positions
@@ -109,7 +90,7 @@ void BuildBattleField(Object& screen, KitShowcase& showcase) {
   KitButton& pass =
       CaptionedButton(field, "passButton", "glyph_pass", "Pass", TopLeft({24, 206}), ButtonColor::Neutral);
   RedDot(pass.Owner());
-  pass.OnClick().Add(&showcase, [showcase = Ref<KitShowcase>(&showcase)] { showcase->passPopup->Open(); });
+  pass.OnClick().Add(&showcase, [] { KitPassPopup::OpenViewAsync(); });
   KitButton& offer =
       CaptionedButton(field, "offerButton", "glyph_offer", "Offer", TopRight({24, 36}), ButtonColor::Gold);
   ToastOnTap(offer, showcase, "Offer");
@@ -140,9 +121,8 @@ void BuildInventory(Object& screen, KitShowcase& showcase) {
   grid.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
   for (int i = 0; i < kRarityCount; ++i) {
     ItemSlot& slot = ItemCell(cells, fmt::format("slot{}", i), Center().Size({170, 170}));
-    slot.Show(Sprites::Get(kItems[i].icon), i, kItems[i].level);
-    slot.GetButton()->OnClick().Add(&showcase,
-                                    [showcase = Ref<KitShowcase>(&showcase), i] { showcase->OpenItem(i); });
+    slot.Show(Sprites::Get(kKitItems[i].icon), kKitItems[i].rarity, kKitItems[i].level);
+    slot.GetButton()->OnClick().Add(&showcase, [i] { KitShowcase::OpenItem(i); });
   }
 }
 
@@ -184,88 +164,25 @@ void BuildTabs(Object& screen) {
   tabs.Select(2);
 }
 
-void BuildItemPopup(Object& screen, KitShowcase& showcase) {
-  Object& root = Object::CreateUI("ItemPopup", &screen);
-  Object& panel = PopupPanel(root, "Item", {820, 780});
-  auto& popup = *root.Get<Popup>();
-  showcase.itemPopup = &popup;
-  showcase.itemPopupTitle = panel.Find("titleBar/title")->Get<engine::Text>();
+// The holders the UI framework places popups and toasts under, in front of the screen, toasts in front.
+void BuildHolders(Object& screen) {
+  Object& popups = Object::CreateUI("PopupHolder", &screen);
+  popups.Rect()->Stretch();
+  Object& toasts = Object::CreateUI("ToastHolder", &screen);
+  toasts.Rect()->Stretch();
 
-  Object& showcaseInset = Inset(panel, "itemInset", Top(150).Size({740, 380}));
-  showcase.itemPopupSlot = &ItemCell(showcaseInset, "itemUI", Center({0, 30}).Size({240, 240}));
-  showcase.itemPopupInfo = &Label(showcaseInset, "infoText", "", Bottom(18).Size({680, 56}), 40);
-
-  KitButton& sell = DangerButton(panel, "sellButton", "Sell", Bottom(56).Move({-190, 0}).Size({330, 132}));
-  sell.OnClick().Add(&showcase, [showcase = Ref<KitShowcase>(&showcase)] {
-    showcase->itemPopup->Close();
-    showcase->ShowToast("Sell tapped");
-  });
-  KitButton& equip = PrimaryButton(panel, "equipButton", "Equip", Bottom(56).Move({190, 0}).Size({330, 132}));
-  equip.OnClick().Add(&showcase, [showcase = Ref<KitShowcase>(&showcase)] {
-    showcase->itemPopup->Close();
-    showcase->ShowToast("Equip tapped");
-  });
-  root.SetActive(false);
-}
-
-void BuildPassPopup(Object& screen, KitShowcase& showcase) {
-  Object& root = Object::CreateUI("PassPopup", &screen);
-  Object& panel = PopupPanel(root, "Battle Pass", {900, 1300});
-  showcase.passPopup = root.Get<Popup>();
-
-  engine::ScrollRect& list = ScrollList(panel, "tierList", Fill({36, 40, 36, 150}));
-  Object& rows = list.Content()->Owner();
-  for (int tier = 1; tier <= 15; ++tier) {
-    Object& row = Panel(rows, fmt::format("tier{}", tier), Center().Size({780, 170}));
-    Label(row, "tierText", fmt::format("Tier {}", tier), Left(30).Size({200, 60}), 44)
-        .SetAlignment(engine::TextAlign::Left);
-    const ShowcaseItem& item = kItems[(tier - 1) % kRarityCount];
-    ItemCell(row, "rewardUI", Center().Size({130, 130}))
-        .Show(Sprites::Get(item.icon), (tier - 1) % kRarityCount, 0);
-    if (tier <= 3) {
-      KitButton& claim = GoldButton(row, "claimButton", "Claim", Right(24).Size({220, 110}));
-      RedDot(claim.Owner());
-      ToastOnTap(claim, showcase, fmt::format("Tier {}: Claim tapped", tier));
-    } else {
-      Label(row, "needText", engine::NumberFormat::Format(tier * 250, "N0") + " XP",
-            Right(24).Size({220, 60}), 36);
-      if (tier > 5) Lock(row);
-    }
-  }
-  root.SetActive(false);
-}
-
-void BuildToast(Object& screen, KitShowcase& showcase) {
-  Object& toast = Panel(screen, "toast", Center({0, 260}).Size({760, 110}));
-  toast.Get<engine::Image>()->SetRaycastTarget(false);
-  toast.Add<engine::CanvasGroup>().SetBlocksRaycasts(false);
-  showcase.toast = &toast;
-  showcase.toastText = &Label(toast, "toastText", "", Fill({24, 8, 24, 6}), 44);
-  toast.SetActive(false);
+  // Set up once their fields are set.
+  Object& framework = Object::CreateUI("UIFramework", screen.Parent());
+  framework.SetActive(false);
+  auto& finder = framework.Add<Korvex::Core::UI::ObjectFinder>();
+  finder.objects.push_back({Korvex::Core::UI::ObjectID::PopupHolder, &popups});
+  auto& toast = framework.Add<Korvex::Core::UI::Toast>();
+  toast.prefabItem = engine::Templates::Find("ToastItem");
+  toast.contentHolder = &toasts;
+  framework.SetActive(true);
 }
 
 }  // namespace
-
-void KitShowcase::ShowToast(std::string_view text) {
-  if (!toast || !toastText) return;
-  toastSequence_.Kill();
-  toastText->SetValue(text);
-  toast->SetActive(true);
-  toast->SetAsLastSibling();
-  auto* group = toast->Get<engine::CanvasGroup>();
-  engine::RectTransform& rect = *toast->Rect();
-  group->SetAlpha(0);
-  rect.SetAnchoredY(200);
-  toastSequence_ = engine::Tweens::NewSequence()
-                       .Append(engine::Tweens::MoveAnchoredY(rect, 260, 0.2f))
-                       .Join(engine::Tweens::Fade(*group, 1, 0.2f))
-                       .AppendInterval(1.3f)
-                       .Append(engine::Tweens::MoveAnchoredY(rect, 320, 0.3f))
-                       .Join(engine::Tweens::Fade(*group, 0, 0.3f))
-                       .AppendCallback([toast = toast] {
-                         if (toast) toast->SetActive(false);
-                       });
-}
 
 void KitShowcase::AddBrick() {
   ++bricks_;
@@ -280,16 +197,12 @@ void KitShowcase::AddBrick() {
 void KitShowcase::ToggleAuto() {
   autoOn_ = !autoOn_;
   if (autoButton) autoButton->SetColor(autoOn_ ? ButtonColor::Go : ButtonColor::Neutral);
-  ShowToast(autoOn_ ? "Auto on" : "Auto off");
+  Korvex::Core::UI::Toast::Show(autoOn_ ? "Auto on" : "Auto off");
 }
 
 void KitShowcase::OpenItem(int index) {
-  if (index < 0 || index >= kRarityCount || !itemPopup) return;
-  const ShowcaseItem& item = kItems[index];
-  itemPopupTitle->SetValue(item.name);
-  itemPopupSlot->Show(Sprites::Get(item.icon), index, item.level);
-  itemPopupInfo->SetValue(item.rarity);
-  itemPopup->Open();
+  if (index < 0 || index >= kRarityCount) return;
+  KitItemPopup::OpenViewAsync([index](KitItemPopup& popup) { popup.Init(kKitItems[index]); });
 }
 
 void BuildKitShowcase() {
@@ -300,9 +213,7 @@ void BuildKitShowcase() {
   BuildInventory(screen, showcase);
   BuildForge(screen, showcase);
   BuildTabs(screen);
-  BuildItemPopup(screen, showcase);
-  BuildPassPopup(screen, showcase);
-  BuildToast(screen, showcase);
+  BuildHolders(screen);
 }
 
 }  // namespace scenes::kit

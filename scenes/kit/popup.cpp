@@ -1,55 +1,25 @@
 #include "scenes/kit/popup.h"
 
-#include "platform/animation/tweens.h"
+#include <stdexcept>
+#include <string>
+
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/image.h"
-#include "platform/render/sprites.h"
 #include "scenes/kit/kit_button.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/widgets.h"
+#include "ui/ui_popup.h"
 
 namespace scenes::kit {
 
 using engine::Object;
-
-engine::CanvasGroup& Popup::Group() { return GetOrAdd<engine::CanvasGroup>(); }
-
-void Popup::Open() {
-  closing_ = false;
-  fade_.Kill();
-  Owner().SetActive(true);
-  Owner().SetAsLastSibling();
-  engine::CanvasGroup& group = Group();
-  group.SetBlocksRaycasts(true);
-  group.SetAlpha(0);
-  fade_ = engine::Tweens::Fade(group, 1, kFadeTime);
-}
-
-void Popup::Close() {
-  if (closing_ || !Owner().ActiveInHierarchy()) return;
-  closing_ = true;
-  fade_.Kill();
-  engine::CanvasGroup& group = Group();
-  group.SetBlocksRaycasts(false);
-  fade_ = engine::Tweens::Fade(group, 0, kFadeTime).OnComplete([self = engine::Ref<Popup>(this)] {
-    if (!self || !self->closing_) return;
-    self->closing_ = false;
-    self->Owner().SetActive(false);
-    self->onClosed_.Dispatch();
-  });
-}
-
-bool Popup::IsOpen() const { return Owner().ActiveInHierarchy() && !closing_; }
-
-void Popup::SetCloseButton(engine::Button* button) {
-  if (closeButton_) closeButton_->OnClick().Remove(this, &Popup::Close);
-  closeButton_ = button;
-  if (button) button->OnClick().Add(this, &Popup::Close);
-}
+using Korvex::Core::UI::UIPopup;
 
 Object& PopupPanel(Object& root, std::string_view title, Vec2 size) {
+  auto* popup = root.Get<UIPopup<>>();
+  if (!popup) throw std::logic_error("PopupPanel: " + root.Name() + " holds no popup");
   root.Rect()->Stretch();
   root.GetOrAdd<engine::CanvasGroup>();
-  auto& popup = root.GetOrAdd<Popup>();
 
   // Reaches past the safe area so that notches and rounded corners are dimmed too.
   Object& backdrop = Object::CreateUI("backdrop", &root);
@@ -59,9 +29,12 @@ Object& PopupPanel(Object& root, std::string_view title, Vec2 size) {
   Object& panel = Panel(root, "panel", size);
   Object& bar = Inset(panel, "titleBar", TopBand(kTitleBarHeight, 14, 14));
   Label(bar, "title", title, Fill({110, 8, 110, 4}), 52);
-  popup.SetCloseButton(&IconButton(panel, "closeButton", "glyph_close",
-                                   Placement::At({1, 1}, {0.5f, 0.5f}, {-30, -30}).Size({104, 104}),
-                                   ButtonColor::Danger));
+  KitButton& close =
+      IconButton(panel, "closeButton", "glyph_close",
+                 Placement::At({1, 1}, {0.5f, 0.5f}, {-30, -30}).Size({104, 104}), ButtonColor::Danger);
+  close.OnClick().Add(popup, [popup = engine::Ref<UIPopup<>>(popup)] {
+    if (popup) popup->Close();
+  });
   return panel;
 }
 
