@@ -4,9 +4,9 @@
 
 #include "platform/render/sprites.h"
 #include "scenes/kit/kit_button.h"
+#include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/popup.h"
 #include "scenes/kit/widgets.h"
-#include "ui/toast.h"
 
 namespace scenes::kit {
 
@@ -23,7 +23,7 @@ namespace {
 void CloseAndSay(KitButton& button, KitItemPopup& popup, std::string said) {
   button.OnClick().Add(&popup, [popup = engine::Ref<KitItemPopup>(&popup), said = std::move(said)] {
     popup->Close();
-    Korvex::Core::UI::Toast::Show(said);
+    ShowToast(said);
   });
 }
 }  // namespace

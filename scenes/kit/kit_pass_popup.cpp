@@ -8,9 +8,9 @@
 #include "scenes/kit/kit_button.h"
 #include "scenes/kit/kit_item.h"
 #include "scenes/kit/kit_item_popup.h"
+#include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/popup.h"
 #include "scenes/kit/widgets.h"
-#include "ui/toast.h"
 
 namespace scenes::kit {
 
@@ -36,8 +36,7 @@ void BuildKitPassPopup(Object& root) {
     if (tier <= 3) {
       KitButton& claim = GoldButton(row, "claimButton", "Claim", Right(24).Size({220, 110}));
       RedDot(claim.Owner());
-      claim.OnClick().Add(
-          &popup, [tier] { Korvex::Core::UI::Toast::Show(fmt::format("Tier {}: Claim tapped", tier)); });
+      claim.OnClick().Add(&popup, [tier] { ShowToast(fmt::format("Tier {}: Claim tapped", tier)); });
     } else {
       Label(row, "needText", engine::NumberFormat::Format(tier * 250, "N0") + " XP",
             Right(24).Size({220, 60}), 36);

@@ -34,7 +34,7 @@ void OnTap(engine::Button& button, KitShowcase& showcase, void (KitShowcase::*me
 }
 // Shows `text` as a toast when the button is tapped.
 void ToastOnTap(engine::Button& button, KitShowcase& showcase, std::string text) {
-  button.OnClick().Add(&showcase, [text] { Korvex::Core::UI::Toast::Show(text); });
+  button.OnClick().Add(&showcase, [text] { ShowToast(text); });
 }
 
 // A unit of the battle field seen from above, made of its parts; positions are the art's rest positions
@@ -184,6 +184,11 @@ void BuildHolders(Object& screen) {
 
 }  // namespace
 
+void ShowToast(std::string_view text) {
+  constexpr float kToastY = -720;
+  Korvex::Core::UI::Toast::Show(text, 1.3f, kToastY);
+}
+
 void KitShowcase::AddBrick() {
   ++bricks_;
   if (brickCount) brickCount->SetValue(fmt::format("{}", bricks_));
@@ -197,7 +202,7 @@ void KitShowcase::AddBrick() {
 void KitShowcase::ToggleAuto() {
   autoOn_ = !autoOn_;
   if (autoButton) autoButton->SetColor(autoOn_ ? ButtonColor::Go : ButtonColor::Neutral);
-  Korvex::Core::UI::Toast::Show(autoOn_ ? "Auto on" : "Auto off");
+  ShowToast(autoOn_ ? "Auto on" : "Auto off");
 }
 
 void KitShowcase::OpenItem(int index) {

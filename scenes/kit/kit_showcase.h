@@ -3,6 +3,8 @@
 // tapped). It is the scene the window opens on until the game's own scenes exist.
 #pragma once
 
+#include <string_view>
+
 #include "platform/canvas/text/text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -29,6 +31,10 @@ class KitShowcase : public engine::Component {
   int bricks_ = 25;
   bool autoOn_ = false;
 };
+
+// Says `text` in the framework's toast, low on the screen between the popups' panels and the tab bar, so
+// that it covers no popup's content.
+void ShowToast(std::string_view text);
 
 // Builds the showcase into the active scene.
 void BuildKitShowcase();
