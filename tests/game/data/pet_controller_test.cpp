@@ -1,28 +1,22 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
 #include "core/local_storage_utils.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "core/time_utils.h"
 #include "game/data/pets/pet_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/random.h"
-#include "platform/scene/world.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/data/pet_content_fixture.h"
 
 namespace Games {
 namespace {
 
 // Pets 1 (damage 100 + 10 a level), 2 (damage 150) and 3 (damage 80), all Common so that every card rolls
 // one of them; the summon levels come from the test.
-class PetControllerTest : public Korvex::Core::tests::CoreTest {
+class PetControllerTest : public tests::TableTest {
  protected:
   void Load(const std::string& summonLevels =
                 R"([{"ExpLevelUp": 10, "RarityWeights": [{"RarityType": "Common", "Weight": 100}]},
@@ -31,22 +25,8 @@ class PetControllerTest : public Korvex::Core::tests::CoreTest {
       {"kind": "SONormalShotPetData", "Id": 1, "Name": "A"},
       {"kind": "SOEmberFistPetData", "Id": 2, "Name": "B", "damageFormula": {"baseAtLevel1": 150}},
       {"kind": "SOIceOrbPetData", "Id": 3, "Name": "C"})") {
-    const std::filesystem::path content = dataHome_ / "content";
-    std::filesystem::create_directories(content / "resources/Data");
-    // The storage cipher's settings come with the content.
-    std::filesystem::copy(Korvex::Core::tests::RepoContentDir() / "settings", content / "settings",
-                          std::filesystem::copy_options::recursive);
-    std::ofstream(content / "pets.json")
-        << R"({"SOBasePetDatas": [)" << kinds << R"(], "petLevelRarityConfigs": )" << summonLevels << "}";
-    std::ofstream(content / "catalog.json")
-        << R"({"assets": {"pets": {"kind": "table", "path": "pets.json", "labels": ["Data"]}}})";
-    std::ofstream(content / "resources/Data/Singletons.json")
-        << R"({"dataReferenceInfos": [{"typeName": "SOPetGameData", "dataRef": "pets"}]})";
-    engine::Content::Initialize(content);
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    holder->Initialize();
-    for (int frame = 0; frame < 100 && !holder->Initialized(); ++frame) engine::World::Tick(1 / 60.f);
+    LoadTables({{"SOPetGameData", R"({"SOBasePetDatas": [)" + kinds + R"(], "petLevelRarityConfigs": )" +
+                                      summonLevels + "}"}});
     ASSERT_NE(SOPetGameData::Instance(), nullptr);
     engine::Random::Seed(3);
     pets = PetController::Instance();
