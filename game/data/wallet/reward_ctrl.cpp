@@ -1,0 +1,42 @@
+#include "game/data/wallet/reward_ctrl.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "game/data/wallet/currency_ctrl.h"
+#include "game/data/wallet/resources_ctrl.h"
+
+namespace Games {
+
+int RewardCtrl::ScaledAmount(int amountRw, int scale) {
+  const int64_t product = static_cast<int64_t>(amountRw) * scale;
+  return static_cast<int>(std::clamp<int64_t>(product, 0, std::numeric_limits<int>::max()));
+}
+
+// Each kind flies its own icon from posVfx before the grant; the icons, the dungeon keys and the mining
+// tool uses are routed here by the screens, dungeon and mining once those exist.
+void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view source, engine::Vec2 posVfx, bool,
+                             int scale) {
+  const int amount = ScaledAmount(rewarData.amountRw, scale);
+  const engine::Vec3 at{posVfx.x, posVfx.y, 0.0f};
+  switch (rewarData.RewardType) {
+    case RewardType::Gem:
+      CurrencyCtrl::AddCurrency(PlayerCurrencyType::Gem, static_cast<float>(amount), source, at, false, true);
+      break;
+    case RewardType::Brick:
+      ResourcesCtrl::AddResources(PlayerResourcesType::Brick, static_cast<float>(amount));
+      break;
+    case RewardType::Bone:
+      ResourcesCtrl::AddResources(PlayerResourcesType::Bone, static_cast<float>(amount));
+      break;
+    default: break;
+  }
+}
+
+void RewardCtrl::ClaimReward(std::span<const RewardData> rewarDatas, std::string_view source,
+                             engine::Vec2 posVfx, bool, int scale) {
+  for (const RewardData& reward : rewarDatas) ClaimReward(reward, source, posVfx, false, scale);
+}
+
+}  // namespace Games
