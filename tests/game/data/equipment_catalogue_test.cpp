@@ -116,6 +116,7 @@ TEST_F(EquipmentCatalogueTest, StatTextsListMainAndSubStatsApart) {
   EXPECT_EQ(cap->GetBaseStatText(10), "HP+110\nATK+20.5");
   EXPECT_EQ(cap->GetSubStatText(0), "+5.00% Crit");
   EXPECT_EQ(cap->GetStatPercentText(true, 12.5f), "12.50%");
+  EXPECT_EQ(cap->GetStatPercentText(true, 0.125f), "0.13%");  // halves away from zero
   EXPECT_EQ(cap->GetStatPercentText(false, 1234), "1.23K");
   SOHelmetEquipData bare;
   EXPECT_EQ(bare.GetBaseStatText(5), "");
