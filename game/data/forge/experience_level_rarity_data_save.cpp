@@ -1,0 +1,43 @@
+#include "game/data/forge/experience_level_rarity_data_save.h"
+
+#include <limits>
+
+#include "game/data/boost/boost_controller.h"
+#include "game/data/signals/game_signal.h"
+#include "game/screens/notify/notify_ui_handler.h"
+#include "platform/base/numbers.h"
+
+namespace Games {
+namespace {
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return sum;
+}
+
+}  // namespace
+
+void ExperienceLevelRarityDataSave::AddLootExp(int exp) {
+  // The boost controller is made here when it does not exist yet, so that the multiplier always applies.
+  const BoostController* boosts = BoostController::Instance();
+  const float multiplier = boosts ? boosts->FinalExpMultiplier() : 1.f;
+  LootExp = SaturatingAdd(
+      LootExp, engine::FloorToInt<int64_t>(static_cast<double>(multiplier * static_cast<float>(exp))));
+}
+
+void ExperienceLevelRarityDataSave::LevelUp() {
+  LootExp = 0;
+  if (LevelRarity < std::numeric_limits<int>::max()) ++LevelRarity;
+  Save();
+  GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(LevelRarity);
+  NotifyUIHandler::Notify.Dispatch();
+}
+
+void ExperienceLevelRarityDataSave::InitDefault() {
+  LevelRarity = 0;
+  LootExp = 0;
+}
+
+}  // namespace Games

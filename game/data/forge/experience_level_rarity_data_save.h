@@ -1,0 +1,31 @@
+// The player's place in the forge levels: the level (0-based) and the loot experience gathered in it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base_data_save.h"
+
+namespace Games {
+
+class ExperienceLevelRarityDataSave : public Korvex::Core::BaseDataSave<ExperienceLevelRarityDataSave> {
+ public:
+  int LevelRarity = 0;
+  int64_t LootExp = 0;
+
+  std::string Key() const override { return "pl_level_rarity_data"; }
+
+  // Adds the final exp multiplier times exp, floored into 64 bits and saturating, to LootExp. Does not save.
+  void AddLootExp(int exp);
+  // Completes the level: the excess loot experience is dropped, the level rises by one, the record is saved
+  // and the rise announced.
+  void LevelUp();
+
+ protected:
+  void InitDefault() override;
+  void InitHasKey() override {}
+
+  KX_DATA_SAVE(ExperienceLevelRarityDataSave, LevelRarity, LootExp)
+};
+
+}  // namespace Games
