@@ -42,8 +42,12 @@ bool AdmobFullScreenAd::IsAvailable(const std::string& where) { return !BestUnit
 
 void AdmobFullScreenAd::RequestAdInternal(const std::string& unitId, const std::string& where,
                                           EcpmFloor floor) {
-  // The held ad is destroyed but stays until this request's answer replaces it.
-  if (auto held = ads_.find(unitId); held != ads_.end() && held->second.ad) held->second.ad->Destroy();
+  // A request destroys the held ad and forgets it with its expiry: the unit is unavailable until a load
+  // succeeds, so a destroyed ad is never offered.
+  if (auto held = ads_.find(unitId); held != ads_.end()) {
+    if (held->second.ad) held->second.ad->Destroy();
+    ads_.erase(held);
+  }
   engine::Ref<AdmobFullScreenAd> self(this);
   const std::string revenueName = traits_.revenuePrefix + EnumName(floor);
   engine::AdsClient::Current().LoadFullScreenAd(

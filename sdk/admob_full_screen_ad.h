@@ -31,7 +31,7 @@ class AdmobFullScreenAd : public BaseAdFormat, public virtual IFullScreenAd {
 
   bool IsAvailable(const std::string& where) override;
   void Show(const std::string& where, AdCallback onSuccess, AdCallback onFail) override;
-  // Whether an ad of the unit is held (loaded, or destroyed and waiting for its replacement).
+  // Whether a loaded ad of the unit is held.
   bool HoldsAd(const std::string& unitId) const { return ads_.count(unitId) > 0; }
 
  protected:
