@@ -27,8 +27,8 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(const Dependency
     if (!check.failure && check.status == DependencyStatus::Available) hasDefaultApp_ = true;
     if (done) done(check);
   };
-  if (deferred_)
-    ServiceQueue::Post(std::move(answer));
+  if (answerFrames_ > 0)
+    ServiceQueue::Post(std::move(answer), answerFrames_);
   else
     answer();
 }

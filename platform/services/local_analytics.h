@@ -20,16 +20,16 @@ class LocalAnalytics final : public AnalyticsClient {
   void CrashlyticsLog(std::string_view message) override;
   void CrashlyticsLogException(std::string_view type, std::string_view message) override;
 
-  // Steering: what the next dependency checks answer (Available unless set), and whether they answer on
-  // a later frame instead of at once.
+  // Steering: what the next dependency checks answer (Available unless set), and how many frames later
+  // (0, at once, unless set).
   void SetDependencyAnswer(DependencyCheck answer) { answer_ = std::move(answer); }
-  void SetDependencyAnswerDeferred(bool deferred) { deferred_ = deferred; }
+  void SetDependencyAnswerFrames(int frames) { answerFrames_ = frames; }
   bool IsAnalyticsCollectionEnabled() const { return analyticsEnabled_; }
   bool IsCrashlyticsCollectionEnabled() const { return crashlyticsEnabled_; }
 
  private:
   DependencyCheck answer_;
-  bool deferred_ = false;
+  int answerFrames_ = 0;
   bool hasDefaultApp_ = false;
   bool analyticsEnabled_ = true;
   bool crashlyticsEnabled_ = false;

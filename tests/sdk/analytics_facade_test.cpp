@@ -31,7 +31,7 @@ class AnalyticsFacade : public AnalyticsTest {
 };
 
 TEST_F(AnalyticsTest, DropsFirebaseEventsSentBeforeTheStartHasSucceeded) {
-  LocalAnalytics::Instance().SetDependencyAnswerDeferred(true);
+  LocalAnalytics::Instance().SetDependencyAnswerFrames(1);
   FirebaseUtils& firebase = StartFirebase();
   KorvexAnalytics::LogStartLoading();
   EXPECT_FALSE(firebase.IsInitialized());
