@@ -19,6 +19,10 @@
 #include "platform/content/content.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/png_writer.h"
+#include "platform/services/event_log.h"
+#include "platform/services/local_ads.h"
+#include "platform/services/local_consent.h"
+#include "platform/services/local_remote_config.h"
 #include "platform/storage/preference_store.h"
 #include "scenes/scenes.h"
 #include "tools/playtest/object_path.h"
@@ -78,6 +82,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     std::fflush(stderr);
     logLines_.emplace_back(message);
   });
+  engine::EventLog::KeepUnread();
 }
 
 Driver::~Driver() {
@@ -176,6 +181,8 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     return Get(words[1]);
   }
   if (cmd == "start") return Start();
+  if (cmd == "services") return Services(words, line);
+  if (cmd == "events") return Events();
   if (!started_) return "the game has not started";
   if (cmd == "wait") {
     need(1);
@@ -429,6 +436,33 @@ std::optional<std::string> Driver::Monkey(double seconds) {
     }
     Frame();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Services(const std::vector<std::string>& words, const std::string& line) {
+  const std::string usage =
+      "services ads fill|nofill|showfail, consent allow|refuse|ask, or remote KEY VALUE";
+  if (words.size() < 3) return usage;
+  const std::string& setting = words[1];
+  if (setting == "ads") {
+    if (words.size() != 3 || !engine::LocalAds::SetFill(words[2])) return "services ads fill|nofill|showfail";
+    return std::nullopt;
+  }
+  if (setting == "consent") {
+    if (words.size() != 3 || !engine::LocalConsent::SetMode(words[2]))
+      return "services consent allow|refuse|ask";
+    return std::nullopt;
+  }
+  if (setting == "remote") {
+    if (words.size() < 4) return "services remote KEY VALUE";
+    engine::LocalRemoteConfig::Instance().SetServedValue(words[2], RestAfter(line, 3));
+    return std::nullopt;
+  }
+  return usage;
+}
+
+std::optional<std::string> Driver::Events() {
+  for (const std::string& event : engine::EventLog::TakeUnread()) std::printf("%s\n", event.c_str());
   return std::nullopt;
 }
 

@@ -47,6 +47,11 @@ class Driver {
   std::optional<std::string> Shot(const std::string& file);
   std::optional<std::string> Monkey(double seconds);
   std::optional<std::string> Logged(const std::string& text);
+  // Steers the local outside services; works before `start` too. A remote value is what the local
+  // remote configuration serves from then on: the game reads it at its next fetch, made once at start.
+  std::optional<std::string> Services(const std::vector<std::string>& words, const std::string& line);
+  // Prints the analytics events recorded since the last call, exactly as events.jsonl holds them.
+  std::optional<std::string> Events();
 
   void PressAt(engine::Vec2 canvasPoint);
 
