@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "game/data/display/so_enum_all_in_game_data.h"
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/equipment/so_weapon_equip_data.h"
 #include "game/data/equipment/so_wing_equip_data.h"
 #include "game/data/utils/string_utils.h"
+#include "platform/text/number_format.h"
 
 namespace Games {
 namespace {
@@ -39,7 +38,7 @@ std::string SOBaseEquipData::GetBaseStatText(int logicLevel) const { return Stat
 std::string SOBaseEquipData::GetSubStatText(int logicLevel) const { return StatLines(logicLevel, true); }
 
 std::string SOBaseEquipData::GetStatPercentText(bool IsPercent, float value) const {
-  if (IsPercent) return fmt::format("{:.2f}%", value);
+  if (IsPercent) return engine::NumberFormat::Format(value, "F2") + "%";
   return Scripts::Utils::Extension::StringUtils::FormatMoney(value);
 }
 

@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "game/data/boost/boost_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 namespace {
@@ -18,8 +20,11 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 }  // namespace
 
 void ExperienceLevelRarityDataSave::AddLootExp(int exp) {
-  // The boosts' final exp multiplier joins here once the boosts exist; until then it is 1.
-  LootExp = SaturatingAdd(LootExp, exp);
+  // The boost controller is made here when it does not exist yet, so that the multiplier always applies.
+  const BoostController* boosts = BoostController::Instance();
+  const float multiplier = boosts ? boosts->FinalExpMultiplier() : 1.f;
+  LootExp = SaturatingAdd(
+      LootExp, engine::FloorToInt<int64_t>(static_cast<double>(multiplier * static_cast<float>(exp))));
 }
 
 void ExperienceLevelRarityDataSave::LevelUp() {

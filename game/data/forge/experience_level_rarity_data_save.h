@@ -15,7 +15,7 @@ class ExperienceLevelRarityDataSave : public Korvex::Core::BaseDataSave<Experien
 
   std::string Key() const override { return "pl_level_rarity_data"; }
 
-  // Adds exp to LootExp, saturating in 64 bits. Does not save.
+  // Adds the final exp multiplier times exp, floored into 64 bits and saturating, to LootExp. Does not save.
   void AddLootExp(int exp);
   // Completes the level: the excess loot experience is dropped, the level rises by one, the record is saved
   // and the rise announced.

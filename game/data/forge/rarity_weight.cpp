@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "platform/base/random.h"
+#include "platform/text/number_format.h"
 
 namespace Games {
 
-std::string RarityWeight::DisplayWeight() const { return fmt::format("{:.2f}%", Weight / 100.0); }
+std::string RarityWeight::DisplayWeight() const {
+  return engine::NumberFormat::Format(Weight / 100.0, "0.00") + "%";
+}
 
 int RarityWeight::RandomLevel() const {
   const int low = std::min(MinLogicLevel, MaxLogicLevel);

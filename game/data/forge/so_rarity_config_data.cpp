@@ -10,6 +10,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "core/config_assets.h"
+#include "game/data/boost/boost_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/numbers.h"
@@ -55,7 +56,10 @@ bool SORarityConfigData::CanLevelRarityUp() {
 }
 
 void SORarityConfigData::AddLootExp(int exp) {
-  // The boosts' exp multiplier (rounded half to even) applies here first once the boosts exist.
+  // The multiplier applies here and again in the record's own step.
+  if (const BoostController* boosts =
+          BoostController::IsInitialized() ? BoostController::Instance() : nullptr)
+    exp = boosts->ApplyExpToAmount(exp);
   ExperienceLevelRarityDataSave& record = GetExperienceLevelRarityDataSave();
   record.AddLootExp(exp);
   record.Save();

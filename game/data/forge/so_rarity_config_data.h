@@ -36,7 +36,8 @@ class SORarityConfigData : public Korvex::Core::ScriptableObjectSingleton<SORari
   int64_t GetCurrentLootExpLevelUp(int lvRarity) const;
   // Below the last row, with a positive requirement that LootExp has reached.
   bool CanLevelRarityUp();
-  // Adds loot experience, saves, dispatches OnUpdateLootExp with the amount and refreshes the red dots.
+  // Adds loot experience through the exp multiplier (when a boost controller exists), saves, dispatches
+  // OnUpdateLootExp with the amount handed to the record and refreshes the red dots.
   void AddLootExp(int exp);
 
   // Reads the tab-separated authoring sheet; on failure `error` holds the reason and `rows` what was read.

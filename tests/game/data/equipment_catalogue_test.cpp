@@ -5,6 +5,7 @@
 
 #include "game/data/equipment/equiment_controller.h"
 #include "game/data/equipment/equipment_model_data.h"
+#include "game/data/equipment/so_config_equip_sub_stat_base_data.h"
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "platform/base/random.h"
 #include "tests/game/data/equipment_test_content.h"
@@ -115,6 +116,7 @@ TEST_F(EquipmentCatalogueTest, StatTextsListMainAndSubStatsApart) {
   EXPECT_EQ(cap->GetBaseStatText(10), "HP+110\nATK+20.5");
   EXPECT_EQ(cap->GetSubStatText(0), "+5.00% Crit");
   EXPECT_EQ(cap->GetStatPercentText(true, 12.5f), "12.50%");
+  EXPECT_EQ(cap->GetStatPercentText(true, 0.125f), "0.13%");  // halves away from zero
   EXPECT_EQ(cap->GetStatPercentText(false, 1234), "1.23K");
   SOHelmetEquipData bare;
   EXPECT_EQ(bare.GetBaseStatText(5), "");
@@ -141,6 +143,28 @@ TEST_F(EquipmentCatalogueTest, TheControllerFindsAConfigurationBySlotRarityAndId
   EquipmentModelData wing{"z", 0, EquipSlotType::Wing, EquipRarityType::Common};
   EXPECT_NE(controller->GetWingEquipData(&wing), nullptr);
   EXPECT_EQ(controller->GetWeaponEquipData(&wing), nullptr);
+}
+
+TEST(EquipmentSubStatBaseTest, TheSheetDefaultsGiveBaseValuesByRarity) {
+  SOConfigEquipSubStatBaseData table;
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::CritChance, EquipRarityType::Epic), 0);
+  EXPECT_EQ(table.GetDisplayName(CharacterStatType::CritChance), "");
+  table.EnsureSheetDefaults();
+  ASSERT_EQ(table.Rows().size(), 4u);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::DamageMultiplier, EquipRarityType::Uncommon), 5);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::DamageMultiplier, EquipRarityType::Rare), 7);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::CritChance, EquipRarityType::Epic), 8);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::AttackSpeedReduction, EquipRarityType::Legendary), 12);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::CritDamage, EquipRarityType::Common), 0);
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::Hp, EquipRarityType::Rare), 0);
+  EXPECT_EQ(table.GetDisplayName(CharacterStatType::DamageMultiplier), "tăng % dmg");
+
+  table.rows = {{"first", CharacterStatType::Hp, 1, 2, 3, 4}, {"second", CharacterStatType::Hp, 9, 9, 9, 9}};
+  table.EnsureSheetDefaults();  // a list with rows stays
+  EXPECT_EQ(table.GetBaseValue(CharacterStatType::Hp, EquipRarityType::Legendary), 4);
+  EXPECT_EQ(table.GetDisplayName(CharacterStatType::Hp), "first");
+  table.ResetToSheetDefaults();
+  EXPECT_EQ(table.Rows().size(), 4u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/data/boost/boost_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
@@ -40,6 +42,21 @@ TEST_F(ForgeLevelTest, LootExpIsSavedThenAnnounced) {
   table.AddLootExp(0);
   EXPECT_EQ(events, (std::vector<std::string>{"exp 10", "notify", "exp 0", "notify"}));
   EXPECT_EQ(Stored().LootExp, 10);
+}
+
+class HalfAgain : public IExpMultiplierSource {
+ public:
+  std::string SourceId() const override { return "test"; }
+  float GetMultiplier() const override { return 1.5f; }
+};
+
+// The multiplier applies twice: rounded half to even on the way in, floored by the record.
+TEST_F(ForgeLevelTest, TheExpMultiplierAppliesTwice) {
+  BoostController::Instance()->RegisterSource(std::make_unique<HalfAgain>());
+  table.AddLootExp(10);
+  EXPECT_EQ(table.GetExperienceLevelRarityDataSave().LootExp, 22);
+  EXPECT_EQ(Stored().LootExp, 22);
+  EXPECT_EQ(events, (std::vector<std::string>{"exp 15", "notify"}));
 }
 
 TEST_F(ForgeLevelTest, LootExpSaturatesInSixtyFourBits) {
