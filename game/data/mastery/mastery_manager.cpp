@@ -7,7 +7,6 @@
 #include "game/data/signals/game_signal.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
-#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -151,17 +150,6 @@ bool MasteryManager::TryUpgrade(MasteryType type) {
   SaveAndAnnounce();
   GameSignal::Game::Mastery::OnMasteryUpgraded.Dispatch(type);
   return true;
-}
-
-float MasteryController::GetEffectValue(MasteryType type) const {
-  MasteryManager* manager = MasteryManager::Instance();
-  return manager ? manager->GetEffectValue(type) : 0;
-}
-
-int MasteryController::GetAutoLootConcurrentCount() const {
-  MasteryManager* manager = MasteryManager::Instance();
-  if (!manager) return 1;
-  return std::max(engine::RoundToInt(manager->GetEffectValue(MasteryType::AutoLootSpeed)), 1);
 }
 
 }  // namespace Games

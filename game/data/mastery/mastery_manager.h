@@ -57,12 +57,4 @@ class MasteryManager : public Korvex::Core::MonoSingleton<MasteryManager> {
   std::optional<Games::MasteryDataSave> record_;
 };
 
-// Two values derived from the masteries, for callers without a mastery manager of their own.
-class MasteryController : public Korvex::Core::MonoSingleton<MasteryController> {
- public:
-  float GetEffectValue(MasteryType type) const;
-  // The auto-forge batch: the auto-loot effect rounded half to even, at least 1.
-  int GetAutoLootConcurrentCount() const;
-};
-
 }  // namespace Games

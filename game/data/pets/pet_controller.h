@@ -52,6 +52,11 @@ class PetController : public Korvex::Core::MonoSingleton<PetController> {
   // The highest-damage unlocked pets fill the slots from 0.
   void QuickEquipBestPets();
 
+ protected:
+  // Reads the record at once, so that the day's first start refills and stores the ad summons even when
+  // no pet screen opens.
+  void Start() override { PetDataSave(); }
+
  private:
   static int MaxEquippedSlots();
   float ComputedStat(int petId, float (*stat)(const SOBasePetData*, int));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/mastery/mastery_controller.h"
 #include "game/data/mastery/mastery_manager.h"
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"

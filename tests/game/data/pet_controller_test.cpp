@@ -9,6 +9,8 @@
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/random.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "tests/game/data/pet_content_fixture.h"
 
 namespace Games {
@@ -18,6 +20,10 @@ namespace {
 // one of them; the summon levels come from the test.
 class PetControllerTest : public tests::TableTest {
  protected:
+  void LoadTable(const std::string& summonLevels, const std::string& kinds) {
+    LoadTables({{"SOPetGameData", R"({"SOBasePetDatas": [)" + kinds + R"(], "petLevelRarityConfigs": )" +
+                                      summonLevels + "}"}});
+  }
   void Load(const std::string& summonLevels =
                 R"([{"ExpLevelUp": 10, "RarityWeights": [{"RarityType": "Common", "Weight": 100}]},
                  {"ExpLevelUp": 100}, {"ExpLevelUp": 100}])",
@@ -188,6 +194,21 @@ TEST_F(PetControllerTest, TheDaysFirstStartRefillsTheAdSummonsOnce) {
   EXPECT_EQ(Korvex::Core::LocalStorageUtils::GetObject<PetDataSave>("pl_pet_data")->DailyAdSummonUsed, 3);
   atStart.ConsumeAdSummon();
   EXPECT_EQ(Reloaded().DailyAdSummonUsed, 2);  // read again in the same run: the day's use stays
+}
+
+TEST_F(PetControllerTest, TheControllerRefillsAtTheStartWithoutAPetScreen) {
+  {
+    PetDataSave stored = Reloaded();
+    stored.DailyAdSummonUsed = 0;
+    stored.PublicSave();
+  }
+  using namespace std::chrono;
+  Korvex::Core::TimeUtils::Initialize(sys_seconds(sys_days(year(2026) / 3 / 1)));
+  Korvex::Core::TimeUtils::Initialize(sys_seconds(sys_days(year(2026) / 3 / 2)));
+  LoadTable(R"([{"ExpLevelUp": 10}])", "");
+  engine::Object::Create("Main").Add<PetController>();
+  engine::World::Tick(1 / 60.f);
+  EXPECT_EQ(Korvex::Core::LocalStorageUtils::GetObject<PetDataSave>("pl_pet_data")->DailyAdSummonUsed, 3);
 }
 
 }  // namespace

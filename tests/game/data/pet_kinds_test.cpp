@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -139,6 +140,18 @@ TEST_F(PetRollTest, RarityFollowsTheWeightsOfTheSummonLevel) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(catalogue.RollPetRarity(), PetRarityType::Rare);
   catalogue.petLevelRarityConfigs = {{100, {{PetRarityType::Epic, -5}, {PetRarityType::Rare, -1}}}};
   EXPECT_EQ(catalogue.RollPetRarity(), PetRarityType::Common);
+}
+
+TEST_F(PetRollTest, SeededRollsMatchTheWeights) {
+  catalogue.petLevelRarityConfigs = {
+      {100, {{PetRarityType::Common, 7000}, {PetRarityType::Uncommon, 2500}, {PetRarityType::Epic, 500}}}};
+  std::map<PetRarityType, int> counts;
+  constexpr int kRolls = 100000;
+  for (int i = 0; i < kRolls; ++i) ++counts[catalogue.RollPetRarity()];
+  EXPECT_EQ(counts.size(), 3u);
+  EXPECT_NEAR(counts[PetRarityType::Common], 70000, 700);
+  EXPECT_NEAR(counts[PetRarityType::Uncommon], 25000, 600);
+  EXPECT_NEAR(counts[PetRarityType::Epic], 5000, 300);
 }
 
 TEST_F(PetRollTest, PickFallsBackToLowerRaritiesThenTheWholeCatalogue) {

@@ -1,0 +1,29 @@
+#include "game/data/wings/so_wing_game_data.h"
+
+#include <string>
+
+#include "core/config_assets.h"
+#include "platform/base/log.h"
+
+namespace Games {
+
+KX_CONFIG_ASSET(SOWingGameData);
+
+std::optional<WingTierConfig> SOWingGameData::GetTierConfig(int tierIndex) const {
+  engine::Log::Info("Wing tier " + std::to_string(tierIndex));
+  if (tierIndex < 0) return std::nullopt;
+  if (static_cast<size_t>(tierIndex) < TierConfigs.size() && TierConfigs[tierIndex])
+    return *TierConfigs[tierIndex];
+  return WingTierConfig{ScaleCosts(&DefaultCraftCosts, tierIndex + 1), ScaleCosts(&DefaultLevelUpCosts, 1)};
+}
+
+std::vector<WingResourceCost> SOWingGameData::ScaleCosts(const std::vector<WingResourceCost>* source,
+                                                         int multiplier) {
+  std::vector<WingResourceCost> scaled;
+  if (!source) return scaled;
+  for (const WingResourceCost& cost : *source)
+    scaled.push_back({cost.ResourceType, cost.Amount * multiplier});
+  return scaled;
+}
+
+}  // namespace Games
