@@ -296,30 +296,12 @@ void AdsManager::ShowInterstitial(const std::string& where, int currentLevel, Ad
   AdCappingManager* capping = AdCappingManager::Instance();
   if (capping && capping->IsAnyAdShowing()) return Call(onFail);
   if (!PassesConditions(AdUnitType::Interstitial, where)) return Call(onFail);
-  LogFunnel(AdsEvent::AdsRequest, AdUnitType::Interstitial, where);
-  if (IAdNetwork* provider = GetAvailableProvider(AdUnitType::Interstitial, where)) {
-    LogFunnel(AdsEvent::AdsAvailable, AdUnitType::Interstitial, where);
-    if (AdsTracker* tracker = _tracker.Get()) tracker->RegisterPlacementLevel(where, currentLevel);
-    provider->InterstitialAd()->Show(where, std::move(onSuccess), std::move(onFail));
-    return;
-  }
-  LogFunnel(AdsEvent::AdsShowFail, AdUnitType::Interstitial, where, "no_ads_available");
-  Call(onFail);
-  LoadAd(AdUnitType::Interstitial, where);
+  ServeFullScreen(AdUnitType::Interstitial, where, currentLevel, std::move(onSuccess), std::move(onFail));
 }
 
 void AdsManager::ShowRewardedVideo(const std::string& where, int currentLevel, AdCallback onSuccess,
                                    AdCallback onFail) {
-  LogFunnel(AdsEvent::AdsRequest, AdUnitType::RewardedVideo, where);
-  if (IAdNetwork* provider = GetAvailableProvider(AdUnitType::RewardedVideo, where)) {
-    LogFunnel(AdsEvent::AdsAvailable, AdUnitType::RewardedVideo, where);
-    if (AdsTracker* tracker = _tracker.Get()) tracker->RegisterPlacementLevel(where, currentLevel);
-    provider->RewardedAd()->Show(where, std::move(onSuccess), std::move(onFail));
-    return;
-  }
-  LogFunnel(AdsEvent::AdsShowFail, AdUnitType::RewardedVideo, where, "no_ads_available");
-  Call(onFail);
-  LoadAd(AdUnitType::RewardedVideo, where);
+  ServeFullScreen(AdUnitType::RewardedVideo, where, currentLevel, std::move(onSuccess), std::move(onFail));
 }
 
 void AdsManager::ShowAppOpenAds(const std::string& where, AdCallback onSuccess, AdCallback onFail) {
@@ -328,28 +310,35 @@ void AdsManager::ShowAppOpenAds(const std::string& where, AdCallback onSuccess, 
   const bool nothingOnScreen = !capping || !capping->IsAnyAdShowing();
   if (!(nothingOnScreen && (_hasBeenBackgrounded || _appOpenOnColdStart))) return Call(onFail);
   if (!PassesConditions(AdUnitType::AppOpen, where)) return Call(onFail);
-  LogFunnel(AdsEvent::AdsRequest, AdUnitType::AppOpen, where);
-  if (IAdNetwork* provider = GetAvailableProvider(AdUnitType::AppOpen, where)) {
-    LogFunnel(AdsEvent::AdsAvailable, AdUnitType::AppOpen, where);
-    provider->AppOpenAd()->Show(where, std::move(onSuccess), std::move(onFail));
-    return;
-  }
-  LogFunnel(AdsEvent::AdsShowFail, AdUnitType::AppOpen, where, "no_ads_available");
-  Call(onFail);
-  LoadAd(AdUnitType::AppOpen, where);
+  ServeFullScreen(AdUnitType::AppOpen, where, std::nullopt, std::move(onSuccess), std::move(onFail));
 }
 
 void AdsManager::ShowNativeAd(const std::string& where, AdCallback onSuccess, AdCallback onFail) {
   if (RemoveAll()) return Call(onSuccess);
   if (!PassesConditions(AdUnitType::NativeAd, where)) return Call(onFail);
-  LogFunnel(AdsEvent::AdsRequest, AdUnitType::NativeAd, where);
-  if (IAdNetwork* provider = GetAvailableProvider(AdUnitType::NativeAd, where)) {
-    LogFunnel(AdsEvent::AdsAvailable, AdUnitType::NativeAd, where);
-    provider->NativeFullScreenAd()->Show(where, std::move(onSuccess), std::move(onFail));
+  ServeFullScreen(AdUnitType::NativeAd, where, std::nullopt, std::move(onSuccess), std::move(onFail));
+}
+
+// The part every full-screen show shares once its own checks have passed: the funnel, the provider and its
+// show, or the failure and (but for native pages) a load.
+void AdsManager::ServeFullScreen(AdUnitType type, const std::string& where, std::optional<int> level,
+                                 AdCallback onSuccess, AdCallback onFail) {
+  LogFunnel(AdsEvent::AdsRequest, type, where);
+  if (IAdNetwork* provider = GetAvailableProvider(type, where)) {
+    LogFunnel(AdsEvent::AdsAvailable, type, where);
+    if (AdsTracker* tracker = _tracker.Get(); tracker && level)
+      tracker->RegisterPlacementLevel(where, *level);
+    if (type == AdUnitType::NativeAd)
+      provider->NativeFullScreenAd()->Show(where, std::move(onSuccess), std::move(onFail));
+    else
+      dynamic_cast<IFullScreenAd*>(FormatOf(*provider, type))
+          ->Show(where, std::move(onSuccess), std::move(onFail));
     return;
   }
-  LogFunnel(AdsEvent::AdsShowFail, AdUnitType::NativeAd, where, "network_null");
+  const bool native = type == AdUnitType::NativeAd;
+  LogFunnel(AdsEvent::AdsShowFail, type, where, native ? "network_null" : "no_ads_available");
   Call(onFail);
+  if (!native) LoadAd(type, where);
 }
 
 void AdsManager::HideNativeAd(const std::string&) {

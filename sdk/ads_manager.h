@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -122,6 +123,8 @@ class AdsManager : public Core::MonoSingleton<AdsManager> {
   void OnPauseChanged(bool paused);
   bool RemoveAll() const;
   bool RemoveInter() const;
+  void ServeFullScreen(AdUnitType type, const std::string& where, std::optional<int> level,
+                       AdCallback onSuccess, AdCallback onFail);
   void LogFunnel(std::string_view eventName, AdUnitType type, const std::string& where,
                  std::string_view source = {});
 

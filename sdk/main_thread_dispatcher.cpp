@@ -19,7 +19,8 @@ struct DispatcherState {
   std::vector<std::function<void()>> draining;
   bool closed = false;  // from the quit notification on
   bool installed = false;
-  bool pumping = false;  // main thread only
+  bool pumping = false;     // main thread only
+  bool quitHooked = false;  // main thread only
 };
 
 DispatcherState& D() {
@@ -34,6 +35,13 @@ void DropAll() {
   d.closed = true;
   d.pending.clear();
 }
+
+// Main thread only: the quit notification is a signal of the main thread.
+void HookQuit(DispatcherState& d) {
+  if (d.quitHooked) return;
+  d.quitHooked = true;
+  engine::World::Quitting().Add(DropAll);
+}
 }  // namespace
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
@@ -46,6 +54,7 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
 
 void MainThreadDispatcher::ProcessQueue() {
   auto& d = D();
+  HookQuit(d);
   // A pump asked for by a running callback would swap the list being walked; the next pump takes its work.
   if (d.pumping) return;
   {
@@ -75,13 +84,13 @@ void MainThreadDispatcher::InstallRunner() {
   auto& d = D();
   if (d.installed) return;
   d.installed = true;
+  HookQuit(d);
   {
     std::lock_guard<std::mutex> hold(d.lock);
     d.pending.clear();
     d.draining.clear();
     d.closed = false;
   }
-  engine::World::Quitting().Add(DropAll);
   engine::Object& runner = engine::Object::Create(RunnerName);
   runner.Add<Runner>();
   runner.DontDestroyOnLoad();

@@ -27,14 +27,17 @@ StripState& S() {
   return s;
 }
 
-// Ends the safe area above the strip; whatever else limits it (a notch at the top) stays.
+// Ends the safe area above the strip; whatever else limits it (a notch at the top) stays. The strip draws
+// its ground from the first frame on, banner or not.
 void ApplyInset() {
   if (!S().reserved) return;
   Rect area = Screen::SafeArea();
   const float limit = static_cast<float>(Screen::Height()) - BannerStrip::PixelHeight();
-  if (area.YMax() <= limit) return;
-  area.height = std::max(0.0f, limit - area.y);
-  Screen::SetSafeArea(area);
+  if (area.YMax() > limit) {
+    area.height = std::max(0.0f, limit - area.y);
+    Screen::SetSafeArea(area);
+  }
+  if (!S().strip && !World::IsBuilding()) BannerStrip::StripObject();
 }
 }  // namespace
 
@@ -60,10 +63,18 @@ BannerStrip* BannerStrip::Strip() {
   if (World::IsQuitting()) return nullptr;
   Object& root = PlaceholderLook::Canvas(kName, kSortingOrder);
   auto& strip = root.Add<BannerStrip>();
-  Object& banner = Object::CreateUI("banner", &root);
-  auto& background = banner.Add<Image>();
+  Object& ground = Object::CreateUI("ground", &root);
+  auto& background = ground.Add<Image>();
   background.SetSprite(render::Sprites::White());
-  background.SetColor(Color::Hex("#262B52"));
+  background.SetColor(Color::Hex("#14162B"));
+  // Taps on the strip reach nothing: no click on a banner is ever made up.
+  background.SetRaycastTarget(false);
+  Object& banner = Object::CreateUI("banner", &ground);
+  banner.Rect()->Stretch();
+  auto& face = banner.Add<Image>();
+  face.SetSprite(render::Sprites::White());
+  face.SetColor(Color::Hex("#262B52"));
+  face.SetRaycastTarget(false);
   strip.label_ = PlaceholderLook::Label(banner, "label", "", PlaceholderLook::kTextSize, {0, 0}, {900, 100});
   Button& collapse =
       PlaceholderLook::ActionButton(banner, "collapseButton", "Close", "button_neutral", {200, 100}, {0, 0});
@@ -72,6 +83,7 @@ BannerStrip* BannerStrip::Strip() {
     if (!self) return;
     if (auto onCollapse = self->onCollapse_) onCollapse();
   });
+  strip.ground_ = ground;
   strip.banner_ = banner;
   strip.collapse_ = collapse.Owner();
   banner.SetActive(false);
@@ -105,7 +117,7 @@ const void* BannerStrip::ShownOwner() {
 }
 
 Object* BannerStrip::StripObject() {
-  BannerStrip* strip = S().strip.Get();
+  BannerStrip* strip = Strip();
   return strip ? &strip->Owner() : nullptr;
 }
 
@@ -113,11 +125,11 @@ void BannerStrip::Update() { Fit(); }
 
 // The banner fills the strip's pixels, whatever the canvas's scale.
 void BannerStrip::Fit() {
-  Object* banner = banner_.Get();
+  Object* ground = ground_.Get();
   auto* canvas = Get<engine::Canvas>();
-  if (!banner || !canvas) return;
+  if (!ground || !canvas) return;
   const float height = PixelHeight() / canvas->ScaleFactor();
-  RectTransform* rect = banner->Rect();
+  RectTransform* rect = ground->Rect();
   rect->SetAnchors({0, 0}, {1, 0});
   rect->SetPivot({0.5f, 0});
   rect->SetAnchoredPosition({0, 0});

@@ -1,7 +1,7 @@
 // The strip under the game's canvas where banner ads draw. Reserving it ends the screen's safe area above
 // the strip, so panels fitted to the safe area leave it free and a banner covers nothing; it is reserved
 // for the rest of the run, banner or not, and kept reserved when the window changes size. The strip shows
-// at most one banner: the one shown last.
+// its own ground while no banner is shown, and at most one banner: the one shown last.
 #pragma once
 
 #include <functional>
@@ -33,7 +33,7 @@ class BannerStrip : public Component {
   // Hides the banner when it is the one `owner` showed.
   static void Hide(const void* owner);
   static const void* ShownOwner();
-  // The strip's object, or null before a banner was first shown.
+  // The strip's object, made when first asked for (null while quitting).
   static Object* StripObject();
 
  protected:
@@ -43,6 +43,7 @@ class BannerStrip : public Component {
   static BannerStrip* Strip();
   void Fit();
 
+  Ref<Object> ground_;
   Ref<Object> banner_;
   Ref<Text> label_;
   Ref<Object> collapse_;

@@ -10,10 +10,21 @@
 namespace engine {
 
 namespace {
-bool bannerAbsent = false;
-NativeBannerClient* bannerInstalled = nullptr;
-bool fullscreenAbsent = false;
-NativeFullscreenClient* fullscreenInstalled = nullptr;
+// Which layer is installed: the local one, another, or none at all.
+template <typename Client>
+struct LayerSlot {
+  Client* installed = nullptr;
+  bool absent = false;
+
+  Client* Current(Client* local) const { return absent ? nullptr : installed ? installed : local; }
+  void Install(Client* client) {
+    installed = client;
+    absent = client == nullptr;
+  }
+};
+
+LayerSlot<NativeBannerClient> bannerSlot;
+LayerSlot<NativeFullscreenClient> fullscreenSlot;
 
 // A callback reaches its object on a later frame, if the object still exists then.
 template <typename C, typename F>
@@ -26,19 +37,10 @@ void Later(const std::shared_ptr<C>& callback, F call) {
 }  // namespace
 
 NativeBannerClient* NativeBannerClient::Current() {
-  if (bannerAbsent) return nullptr;
-  return bannerInstalled ? bannerInstalled : &LocalNativeBanner::Instance();
+  return bannerSlot.Current(&LocalNativeBanner::Instance());
 }
-
-void NativeBannerClient::Install(NativeBannerClient* client) {
-  bannerInstalled = client;
-  bannerAbsent = client == nullptr;
-}
-
-void NativeBannerClient::InstallLocal() {
-  bannerInstalled = nullptr;
-  bannerAbsent = false;
-}
+void NativeBannerClient::Install(NativeBannerClient* client) { bannerSlot.Install(client); }
+void NativeBannerClient::InstallLocal() { bannerSlot.Install(&LocalNativeBanner::Instance()); }
 
 LocalNativeBanner& LocalNativeBanner::Instance() {
   static LocalNativeBanner* local = new LocalNativeBanner;
@@ -84,19 +86,10 @@ void LocalNativeBanner::ShowAd(bool collapsibleTop, std::shared_ptr<NativeBanner
 void LocalNativeBanner::HideAd() { BannerStrip::Hide(this); }
 
 NativeFullscreenClient* NativeFullscreenClient::Current() {
-  if (fullscreenAbsent) return nullptr;
-  return fullscreenInstalled ? fullscreenInstalled : &LocalNativeFullscreen::Instance();
+  return fullscreenSlot.Current(&LocalNativeFullscreen::Instance());
 }
-
-void NativeFullscreenClient::Install(NativeFullscreenClient* client) {
-  fullscreenInstalled = client;
-  fullscreenAbsent = client == nullptr;
-}
-
-void NativeFullscreenClient::InstallLocal() {
-  fullscreenInstalled = nullptr;
-  fullscreenAbsent = false;
-}
+void NativeFullscreenClient::Install(NativeFullscreenClient* client) { fullscreenSlot.Install(client); }
+void NativeFullscreenClient::InstallLocal() { fullscreenSlot.Install(&LocalNativeFullscreen::Instance()); }
 
 LocalNativeFullscreen& LocalNativeFullscreen::Instance() {
   static LocalNativeFullscreen* local = new LocalNativeFullscreen;

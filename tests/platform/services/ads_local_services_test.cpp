@@ -152,7 +152,7 @@ TEST_F(LocalServicesTest, TheBannerStripStaysOutOfTheSafeAreaAndShowsALoadedBann
   view->Show();
   Frames(2);
   EXPECT_EQ(BannerStrip::ShownOwner(), view.get());
-  Object* banner = BannerStrip::StripObject()->Find("banner");
+  Object* banner = BannerStrip::StripObject()->Find("ground/banner");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->ActiveInHierarchy());
   // The banner fills the strip at the bottom of the screen.
