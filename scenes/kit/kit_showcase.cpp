@@ -14,6 +14,8 @@
 #include "scenes/kit/kit_item.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
+#include "sdk/ads_manager.h"
+#include "sdk/korvex_sdk_root.h"
 #include "ui/object_finder.h"
 #include "ui/toast.h"
 
@@ -137,7 +139,13 @@ void BuildForge(Object& screen, KitShowcase& showcase) {
   KitButton& boost = CaptionedButton(forge, "boostButton", "glyph_boost", "Boost",
                                      Placement::At({0.5f, 0.5f}, {0.5f, 0.5f}, {-330, -18}).Size({150, 150}),
                                      ButtonColor::Info);
-  ToastOnTap(boost, showcase, "Boost: forge twice as fast");
+  // The boost is paid for by a rewarded ad, through the real ad manager and the local ad service.
+  boost.OnClick().Add(&showcase, [] {
+    if (auto* ads = Korvex::SDK::AdsManager::Instance())
+      ads->ShowRewardedVideo(
+          "boost_x2_within_5_minutes", [] { ShowToast("Boost earned: forge twice as fast"); },
+          [] { ShowToast("No ad right now"); });
+  });
 
   engine::Button& chestButton =
       ImageButton(forge, "chestButton", "glyph_chest", Center({0, -10}).Size({200, 200}));
@@ -211,6 +219,8 @@ void KitShowcase::OpenItem(int index) {
 }
 
 void BuildKitShowcase() {
+  // The SDK's root comes first, so that its dispatcher runs before the scene's objects are set up.
+  Korvex::SDK::BuildKorvexSdkRoot();
   Object& screen = ScreenCanvas("KitShowcase", palette::Ground);
   auto& showcase = screen.Parent()->Add<KitShowcase>();
   BuildTopBar(screen, showcase);
