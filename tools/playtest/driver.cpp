@@ -190,6 +190,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     return std::nullopt;
   }
   if (cmd == "tap") return Tap(words);
+  if (cmd == "poke") {
+    need(1);
+    return Poke(words[1]);
+  }
   if (cmd == "drag") return Drag(words);
   if (cmd == "type") {
     host_.PendingInput().text += RestAfter(line, 1);
@@ -287,6 +291,13 @@ std::optional<std::string> Driver::Tap(const std::vector<std::string>& args) {
   Object* o = Find(args[1]);
   if (!o || !Shown(*o)) return "not visible";
   if (!engine::EventSystem::IsReachable(*o)) return "covered by something else";
+  PressAt(engine::EventSystem::CenterOf(*o));
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Poke(const std::string& path) {
+  Object* o = Find(path);
+  if (!o || !Shown(*o)) return "not visible";
   PressAt(engine::EventSystem::CenterOf(*o));
   return std::nullopt;
 }

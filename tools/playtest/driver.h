@@ -39,6 +39,8 @@ class Driver {
   std::optional<std::string> Get(const std::string& key);
   std::optional<std::string> Start();
   std::optional<std::string> Tap(const std::vector<std::string>& args);
+  // A tap at an object's centre whatever covers it, to show what takes a tap there.
+  std::optional<std::string> Poke(const std::string& path);
   std::optional<std::string> Drag(const std::vector<std::string>& args);
   std::optional<std::string> Texts(const std::string& path);
   std::optional<std::string> Buttons();
