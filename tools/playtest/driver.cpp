@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/encrypt_utils.h"
+#include "game/data/dev/hack_game.h"
 #include "platform/base/clock.h"
 #include "platform/base/dev_commands.h"
 #include "platform/base/log.h"
@@ -83,6 +84,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     logLines_.emplace_back(message);
   });
   engine::EventLog::KeepUnread();
+  Games::RegisterDevCommands();
 }
 
 Driver::~Driver() {
