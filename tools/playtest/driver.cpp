@@ -84,7 +84,6 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     logLines_.emplace_back(message);
   });
   engine::EventLog::KeepUnread();
-  Games::RegisterDevCommands();
 }
 
 Driver::~Driver() {
@@ -214,6 +213,9 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "dev") {
     need(1);
+    // The game registers its developer commands only here, on the first use; the shipped game has none.
+    static const bool registered = (Games::RegisterDevCommands(), true);
+    (void)registered;
     std::vector<std::string> args(words.begin() + 2, words.end());
     std::string out = engine::DevCommands::Run(words[1], args);
     if (!out.empty()) std::printf("%s\n", out.c_str());
