@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/encrypt_utils.h"
+#include "game/data/dev/hack_game.h"
 #include "platform/base/clock.h"
 #include "platform/base/dev_commands.h"
 #include "platform/base/log.h"
@@ -216,6 +217,9 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "dev") {
     need(1);
+    // The game registers its developer commands only here, on the first use; the shipped game has none.
+    static const bool registered = (Games::RegisterDevCommands(), true);
+    (void)registered;
     std::vector<std::string> args(words.begin() + 2, words.end());
     std::string out = engine::DevCommands::Run(words[1], args);
     if (!out.empty()) std::printf("%s\n", out.c_str());

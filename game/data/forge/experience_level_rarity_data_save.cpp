@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/data/ads/log_detail_in_game.h"
 #include "game/data/boost/boost_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
@@ -31,6 +32,10 @@ void ExperienceLevelRarityDataSave::LevelUp() {
   LootExp = 0;
   if (LevelRarity < std::numeric_limits<int>::max()) ++LevelRarity;
   Save();
+  // The value of this record, which is the one the forge table holds whenever the game levels up.
+  const Korvex::SDK::AnalyticsParams param{
+      {"level_rarity", std::to_string(static_cast<int64_t>(LevelRarity) + 1)}};
+  LogDetailInGame::LogFirebase("start_level_rarity", &param);
   GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(LevelRarity);
   NotifyUIHandler::Notify.Dispatch();
 }
@@ -38,6 +43,8 @@ void ExperienceLevelRarityDataSave::LevelUp() {
 void ExperienceLevelRarityDataSave::InitDefault() {
   LevelRarity = 0;
   LootExp = 0;
+  const Korvex::SDK::AnalyticsParams param{{"level_rarity", "1"}};
+  LogDetailInGame::LogFirebase("start_level_rarity", &param);
 }
 
 }  // namespace Games

@@ -1,0 +1,39 @@
+#include "game/data/ads/ads_rule_custom_devar.h"
+
+#include <utility>
+
+#include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/player/game_settings_model.h"
+#include "sdk/ads_manager.h"
+
+namespace Games {
+
+using Korvex::SDK::AdCallback;
+using Korvex::SDK::AdsManager;
+
+int AdsRuleCustomDevar::CurrentLevel() {
+  SORarityConfigData* config = SORarityConfigData::Instance();
+  return config ? config->CurrentLevelRarity() : 0;
+}
+
+void AdsRuleCustomDevar::ShowRewardedVideo(const std::string& where, AdCallback onComplete,
+                                           AdCallback onFail) {
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowRewardedVideo(where, CurrentLevel() + 1, std::move(onComplete), std::move(onFail));
+}
+
+void AdsRuleCustomDevar::ShowInterstitial(const std::string& where, AdCallback onComplete) {
+  if (Scripts::Model::GameSettingsModel::Instance().IsRemoveAdsInter.Value()) return;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowInterstitial(where, CurrentLevel() + 1, std::move(onComplete), {});
+}
+
+void AdsRuleCustomDevar::ShowAppOpenAds(const std::string& where) {
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowAppOpenAds(where);
+}
+
+void AdsRuleCustomDevar::ShowBanner(const std::string& where) {
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner(where);
+}
+
+}  // namespace Games

@@ -1,0 +1,25 @@
+#include "game/data/profile/so_profile_game_data.h"
+
+#include "core/config_assets.h"
+
+namespace Games {
+
+KX_CONFIG_ASSET(SOProfileGameData);
+
+SOProfileGameData* SOProfileGameData::Instance() { return ScriptableObjectSingleton::Instance(); }
+
+ProfileDataSave& SOProfileGameData::GetProfileDataSave() {
+  if (!_profileDataSave) _profileDataSave = ProfileDataSave::Create();
+  return *_profileDataSave;
+}
+
+const std::string& SOProfileGameData::CurrentNickname() { return GetProfileDataSave().currentNickName; }
+
+std::string SOProfileGameData::CurrentAvatarSprite() {
+  if (avatars.empty()) return {};
+  const int index = GetProfileDataSave().currentIdAvatar;
+  if (index >= 0 && index < static_cast<int>(avatars.size())) return avatars[index].IconAvatar;
+  return avatars.front().IconAvatar;
+}
+
+}  // namespace Games
