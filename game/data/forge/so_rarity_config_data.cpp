@@ -1,4 +1,5 @@
 #include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/utils/sheet_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,28 +72,13 @@ void SORarityConfigData::AddLootExp(int exp) {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
+using SheetText::Split;
+using SheetText::Trim;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> cells;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    cells.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return cells;
-    start = end + 1;
-  }
 }
 
 template <typename Int>
@@ -228,14 +214,7 @@ bool SORarityConfigData::TryParseForgeLevelUpRarityText(std::string_view text,
     error = "Text is empty.";
     return false;
   }
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-      if (i > start) lines.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
+  const std::vector<std::string_view> lines = SheetText::Lines(text);
   if (lines.size() < 3) {
     error = "Expected header + rarity row + at least 1 data row.";
     return false;

@@ -1,4 +1,5 @@
 #include "game/data/pets/so_pet_game_data.h"
+#include "game/data/utils/sheet_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,28 +28,13 @@ KX_CONFIG_ASSET(SOPlayerSkillData);
 
 namespace {
 
+using SheetText::Split;
+using SheetText::Trim;
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-std::string_view Trim(std::string_view text) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
 }
 
 std::string Without(std::string_view text, std::string_view characters) {
@@ -207,14 +193,7 @@ bool SOPetGameData::TryParsePetLevelUpRarityText(std::string_view text,
     error = "Text is empty.";
     return false;
   }
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-      if (i > start) lines.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
+  const std::vector<std::string_view> lines = SheetText::Lines(text);
   if (lines.size() < 3) {
     error = "Expected header + rarity row + at least 1 data row.";
     return false;
