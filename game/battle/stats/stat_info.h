@@ -2,6 +2,7 @@
 // works on the very stat objects of the list, and a lookup of a missing type adds a zero stat that
 // lives only in the lookup until SyncStatsListFromCache copies it into the list. References a lookup
 // returns stay valid until the list is replaced (SyncStatsListFromCache, GenerateDefaultStats).
+// The list is filled directly only before the first lookup, as the table reader does.
 #pragma once
 
 #include <deque>
