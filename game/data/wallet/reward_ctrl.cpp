@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/data/dungeon/so_dungeon_data.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
 
@@ -14,8 +15,8 @@ int RewardCtrl::ScaledAmount(int amountRw, int scale) {
   return static_cast<int>(std::clamp<int64_t>(product, 0, std::numeric_limits<int>::max()));
 }
 
-// Each kind flies its own icon from posVfx before the grant; the icons, the dungeon keys and the mining
-// tool uses are routed here by the screens, dungeon and mining once those exist.
+// Each kind flies its own icon from posVfx before the grant; the icons and the mining tool uses are
+// routed here by the screens and mining once those exist. Dungeon keys wait for the dungeon table.
 void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view source, engine::Vec2 posVfx, bool,
                              int scale) {
   const int amount = ScaledAmount(rewarData.amountRw, scale);
@@ -29,6 +30,14 @@ void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view sourc
       break;
     case RewardType::Bone:
       ResourcesCtrl::AddResources(PlayerResourcesType::Bone, static_cast<float>(amount));
+      break;
+    case RewardType::DungeonKeyDragon:
+      if (SODungeonData* dungeon = SODungeonData::Instance())
+        dungeon->AddKey(BattleType::DungeonDragon, amount);
+      break;
+    case RewardType::DungeonKeyZombie:
+      if (SODungeonData* dungeon = SODungeonData::Instance())
+        dungeon->AddKey(BattleType::DungeonZombie, amount);
       break;
     default: break;
   }

@@ -1,0 +1,156 @@
+#include "game/data/dungeon/so_dungeon_data.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/config_assets.h"
+#include "game/data/display/so_enum_all_in_game_data.h"
+#include "game/data/signals/game_signal.h"
+#include "game/data/time/time_utility.h"
+#include "game/data/wallet/reward_type.h"
+#include "game/screens/notify/notify_ui_handler.h"
+
+namespace Games {
+
+KX_CONFIG_ASSET(SODungeonData);
+
+namespace {
+
+std::string RewardSprite(RewardType reward) {
+  const SOEnumAllInGameData* display = SOEnumAllInGameData::Instance();
+  if (!display) return {};
+  const OneEnumRewardData* row = display->EnumRewardData.Get(reward);
+  return row ? row->SpriteAsset : std::string();
+}
+
+}  // namespace
+
+DungeonDataSave& SODungeonData::Record() {
+  if (!_dungeonDataSave) {
+    _dungeonDataSave = DungeonDataSave::Create(maxKeyDragonCount, maxKeyZombieCount, maxKeyDragonCountByAds,
+                                               maxKeyZombieCountByAds);
+  }
+  return *_dungeonDataSave;
+}
+
+void SODungeonData::CheckRefresh() {
+  DungeonDataSave& record = Record();
+  _refreshTimer.EndTime = record.refreshEndTimeUtc;
+  if (_refreshTimer.EndTime <= 0) {
+    _refreshTimer.Start(RefreshDurationSeconds);
+    record.refreshEndTimeUtc = _refreshTimer.EndTime;
+    record.PublicSave();
+    return;
+  }
+  if (!_refreshTimer.IsExpired()) return;
+  _refreshTimer.Start(RefreshDurationSeconds);
+  record.refreshEndTimeUtc = _refreshTimer.EndTime;
+  record.ResetRefreshKeys(maxKeyDragonCount, maxKeyZombieCount, maxKeyDragonCountByAds,
+                          maxKeyZombieCountByAds);
+  NotifyUIHandler::Notify.Dispatch();
+}
+
+double SODungeonData::RefreshRemainingSeconds() {
+  CheckRefresh();
+  return _refreshTimer.Remaining();
+}
+
+std::string SODungeonData::GetRefreshTimeText() {
+  return "Replenishing in: " + TimeCustom::TimeUtility::FormatHhMm(RefreshRemainingSeconds());
+}
+
+SODungeonData::DungeonModeSettings SODungeonData::GetModeSettings(BattleType type) const {
+  if (type == BattleType::DungeonZombie) {
+    return {
+        maxKeyZombieCount,      baseRewardZombieCount, rewardPerWaveZombie, baseWaveLimitZombie,
+        maxKeyZombieCountByAds, levelUnlockZombie,     "Zombie Outbreak",   RewardSprite(RewardType::Bone),
+        "key_dungeon_zombie",   &EnemyZombieInfos,     &ZombieWaves,        &BaseStatZombieInfo,
+        statGrowthPerStepZombie};
+  }
+  return {maxKeyDragonCount,      baseRewardDragonCount, rewardPerWaveDragon, baseWaveLimitDragon,
+          maxKeyDragonCountByAds, levelUnlockDragon,     "Dragon's Hoard",    RewardSprite(RewardType::Brick),
+          "key_dungoen_dragon",   &EnemyDragonInfos,     &DragonWaves,        &BaseStatDragonInfo,
+          statGrowthPerStepDragon};
+}
+
+int SODungeonData::GetCurrentKeyCount(BattleType type) {
+  CheckRefresh();
+  return Record().GetKeyCount(type);
+}
+
+int SODungeonData::GetCurrentKeyCountByAds(BattleType type) {
+  CheckRefresh();
+  return Record().GetKeyCountByAds(type);
+}
+
+int SODungeonData::GetLevel(BattleType type) {
+  CheckRefresh();
+  return Record().GetLevel(type);
+}
+
+int SODungeonData::GetWave(BattleType type) {
+  CheckRefresh();
+  return Record().GetWave(type);
+}
+
+void SODungeonData::AddKey(BattleType type, int amount) {
+  CheckRefresh();
+  Record().ModifyKeyCount(type, amount);
+}
+
+void SODungeonData::UseKey(BattleType type, int amount) {
+  CheckRefresh();
+  Record().ModifyKeyCount(type, -amount);
+}
+
+void SODungeonData::UseKeyByAds(BattleType type, int amount) {
+  CheckRefresh();
+  Record().ModifyKeyCountByAds(type, -amount);
+}
+
+void SODungeonData::WaveComplete(BattleType type) {
+  CheckRefresh();
+  Record().CompleteWave(type, GetModeSettings(type).BaseWaveLimit);
+  GameSignal::Game::Dungeon::OnWaveComplete.Dispatch(type);
+}
+
+bool SODungeonData::HasCompletedDungeon(BattleType type) {
+  CheckRefresh();
+  return Record().HasCompletedDungeon(type);
+}
+
+int SODungeonData::GetReward(BattleType type) {
+  CheckRefresh();
+  const DungeonModeSettings settings = GetModeSettings(type);
+  const DungeonDataSave& record = Record();
+  return CalculateRewardByProgress(settings.BaseRewardCount, settings.RewardPerWave, record.GetLevel(type),
+                                   record.GetWave(type), settings.BaseWaveLimit);
+}
+
+// Steps saturate rather than overflow for absurd progress.
+int SODungeonData::ProgressSteps(int level, int wave, int waveLimit) {
+  const int64_t steps =
+      std::max(wave, 0) + (level < 0 ? 0 : static_cast<int64_t>(level) * std::max(waveLimit, 1));
+  return static_cast<int>(std::min<int64_t>(steps, std::numeric_limits<int>::max()));
+}
+
+int SODungeonData::CalculateRewardByProgress(int baseReward, int rewardPerWave, int level, int wave,
+                                             int waveLimit) {
+  const int64_t reward = static_cast<int64_t>(baseReward) +
+                         static_cast<int64_t>(rewardPerWave) * ProgressSteps(level, wave, waveLimit);
+  return static_cast<int>(
+      std::clamp<int64_t>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float SODungeonData::CalculateStatMultiplier(int level, int wave, int waveLimit, float growthPerStep) {
+  return 1 + static_cast<float>(ProgressSteps(level, wave, waveLimit)) * growthPerStep;
+}
+
+void SODungeonData::ApplyHpAtkMultiplier(StatInfo& stats, float multiplier) {
+  stats[CharacterStatType::Hp].MultiplicationStat(multiplier);
+  stats[CharacterStatType::Atk].MultiplicationStat(multiplier);
+  stats.SyncStatsListFromCache();
+}
+
+}  // namespace Games
