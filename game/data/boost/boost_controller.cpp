@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/mastery/mastery_manager.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
@@ -253,6 +254,26 @@ bool BoostController::TryPurchaseBoosterPack(const BoostExchangeShopPackInfo* pa
   if (!TryPurchaseAndActivate(packInfo->Id, packInfo->Price)) return false;
   if (onBuySuccess) onBuySuccess();
   return true;
+}
+
+void BoostController::TryPurchaseBoosterPackByRewardedAd(const BoostExchangeShopPackInfo* packInfo,
+                                                         const std::function<void()>& onBuySuccess,
+                                                         const std::function<void()>& onFail) {
+  AdsRuleCustomDevar* ads = AdsRuleCustomDevar::Instance();
+  if (!packInfo || !packInfo->isByAds || !ads) {
+    if (onFail) onFail();
+    return;
+  }
+  // The reward may come after this controller is gone; then the pack cannot be granted and it fails.
+  const engine::Ref<BoostController> self(this);
+  ads->ShowRewardedVideo(
+      "boost_x2_within_5_minutes",
+      [self, packId = packInfo->Id, onBuySuccess, onFail] {
+        const bool granted = self && self->TryPurchaseAndActivate(packId, 0);
+        const std::function<void()>& callback = granted ? onBuySuccess : onFail;
+        if (callback) callback();
+      },
+      onFail);
 }
 
 bool BoostController::PurchaseBoosterPermanentPack() {

@@ -54,6 +54,11 @@ class BoostController : public Korvex::Core::MonoSingleton<BoostController> {
   ExpBoosterPackState GetBoosterPackState(std::string_view packId);
   bool TryPurchaseBoosterPack(const BoostExchangeShopPackInfo* packInfo,
                               const std::function<void()>& onBuySuccess);
+  // For an ad pack, shows the rewarded video and grants the pack for free once the reward is earned;
+  // `onFail` runs when there is no ad pack, no ad is watched, or the grant is refused.
+  void TryPurchaseBoosterPackByRewardedAd(const BoostExchangeShopPackInfo* packInfo,
+                                          const std::function<void()>& onBuySuccess,
+                                          const std::function<void()>& onFail);
   // Grants the permanent booster pack; false when it was owned.
   bool PurchaseBoosterPermanentPack();
 

@@ -1,9 +1,11 @@
 #include "game/data/mastery/mastery_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "game/data/ads/log_detail_in_game.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
@@ -63,6 +65,10 @@ bool MasteryManager::TryUnlockNext() {
   const int cost = GetNextUnlockCost();
   if (!CurrencyCtrl::IsEnoughGem(cost)) return false;
   CurrencyCtrl::SubtractCurrency(PlayerCurrencyType::Gem, cost);
+  if (const SOMasteryEntry* entry = Entry(*type)) {
+    const Korvex::SDK::AnalyticsParams param{{"item", entry->eventName}};
+    LogDetailInGame::LogFirebase("master_buy", &param);
+  }
   MasteryProgressSave& progress = MasteryDataSave().GetOrCreateEntry(*type);
   progress.IsUnlocked = true;
   progress.Level = 1;
@@ -146,6 +152,8 @@ bool MasteryManager::TryUpgrade(MasteryType type) {
   const int level = GetCurrentLevel(type);
   if (level >= entry->MaxLevel) return false;
   if (!TrySpendCurrency(entry->CurrencyType, entry->GetUpgradeCost(level))) return false;
+  const Korvex::SDK::AnalyticsParams param{{"item", entry->eventName}, {"level_item", std::to_string(level)}};
+  LogDetailInGame::LogFirebase("master_upgrade", &param);
   MasteryDataSave().SetLevel(type, level + 1);
   SaveAndAnnounce();
   GameSignal::Game::Mastery::OnMasteryUpgraded.Dispatch(type);

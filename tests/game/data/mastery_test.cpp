@@ -9,6 +9,9 @@
 #include "game/data/signals/game_signal.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "platform/scene/object.h"
+#include "platform/services/event_log.h"
+#include "sdk/firebase_utils.h"
 #include "tests/game/data/pet_content_fixture.h"
 
 namespace Games {
@@ -126,6 +129,24 @@ TEST_F(MasteryTest, AutoLootBatchRoundsHalfToEvenAndIsAtLeastOne) {
   mastery->MasteryDataSave().SetLevel(MasteryType::AutoLootSpeed, 0);
   EXPECT_EQ(controller->GetAutoLootConcurrentCount(), 1);
   EXPECT_EQ(controller->GetEffectValue(MasteryType::AutoLootSpeed), 0);
+}
+
+TEST_F(MasteryTest, UnlocksAndUpgradesAreReportedToAnalytics) {
+  Load(R"([{"Type": "AutoLootSpeed", "eventName": "auto_loot"}])");
+  engine::Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>();
+  engine::EventLog::KeepUnread();
+  CurrencyCtrl::AddCurrency(PlayerCurrencyType::Gem, 30, "test");
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 149);
+  ASSERT_TRUE(mastery->TryUnlockNext());
+  EXPECT_FALSE(mastery->TryUpgrade(MasteryType::AutoLootSpeed));  // 150 bones needed: nothing is sent
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 1);
+  ASSERT_TRUE(mastery->TryUpgrade(MasteryType::AutoLootSpeed));
+  EXPECT_EQ(
+      engine::EventLog::TakeUnread(),
+      (std::vector<std::string>{
+          R"({"service":"firebase","name":"master_buy","params":{"item":"auto_loot"}})",
+          R"({"service":"firebase","name":"master_upgrade","params":{"item":"auto_loot","level_item":"1"}})",
+      }));
 }
 
 class MasteryContentTest : public tests::ShippedContentTest {};
