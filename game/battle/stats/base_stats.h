@@ -29,7 +29,7 @@ class BaseStats {
 
  private:
   std::vector<BaseStat> _characterStats;
-  std::map<CharacterStatType, size_t> _cachedStats;
+  std::map<CharacterStatType, std::size_t> _cachedStats;
 };
 
 }  // namespace Games

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/equipment/so_base_equip_data.h"
-#include "game/data/equipment/unit_attack_type.h"
+#include "game/battle/units/unit_attack_type.h"
 
 namespace Games {
 

@@ -31,7 +31,7 @@ constexpr const char* kCatalogue = R"({"LstEquipSlotTypes": [
   {"EquipSlotType": "Ring", "SOEquipDatas": [
     {"kind": "SORingEquipData", "Id": "cap", "SlotType": "Ring", "RarityType": "Common"}]},
   {"EquipSlotType": "Weapon", "SOEquipDatas": [
-    {"kind": "SOWeaponEquipData", "Id": "bow", "SlotType": "Weapon", "UnitAttackType": "Ranged"}]}],
+    {"kind": "SOWeaponEquipData", "Id": "bow", "SlotType": "Weapon", "UnitAttackType": "Range"}]}],
   "ConfigLevelEquip": {}})";
 
 class EquipmentCatalogueTest : public EquipmentContentTest {
@@ -138,7 +138,7 @@ TEST_F(EquipmentCatalogueTest, TheControllerFindsAConfigurationBySlotRarityAndId
 
   EquipmentModelData bow{"bow", 0, EquipSlotType::Weapon, EquipRarityType::Common};
   ASSERT_NE(controller->GetWeaponEquipData(&bow), nullptr);
-  EXPECT_EQ(controller->GetWeaponEquipData(&bow)->UnitAttackType, UnitAttackType::Ranged);
+  EXPECT_EQ(controller->GetWeaponEquipData(&bow)->UnitAttackType, UnitAttackType::Range);
   EXPECT_EQ(controller->GetWingEquipData(&bow), nullptr);
   EquipmentModelData wing{"z", 0, EquipSlotType::Wing, EquipRarityType::Common};
   EXPECT_NE(controller->GetWingEquipData(&wing), nullptr);

@@ -121,7 +121,7 @@ TEST_F(EquipmentShippedContentTest, EveryItemHasItsOwnIdNameAndIconALookAndStats
     }
     EXPECT_EQ(firstStats.size(), 1u) << static_cast<int>(entry->EquipSlotType);
   }
-  EXPECT_EQ(attacks, (std::set{UnitAttackType::Melee, UnitAttackType::Ranged}));
+  EXPECT_EQ(attacks, (std::set{UnitAttackType::Melee, UnitAttackType::Range}));
 }
 
 TEST_F(EquipmentShippedContentTest, EveryForgeLevelWeighsAllTenRaritiesToTenThousand) {
