@@ -27,7 +27,7 @@ struct ResourcesExchangeShopPackData
   std::vector<ExchangeShopPackInfo> resourcesExchangePackInfos;
 
   // Takes the pack's price in gems without checking the balance: the tool pack view asks
-  // CurrencyCtrl::IsEnoughGem first. `pos` is where the tool icons fly from.
+  // CurrencyCtrl::IsEnoughGem first. `pos` is the pack view's screen position.
   static void ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo, engine::Vec2 pos);
   // The same, then `onBuySuccess` when given.
   static void ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo,
