@@ -179,9 +179,9 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "get") {
     need(1);
-    return Get(words[1]);
+    return Get(words[1], words.size() > 2 ? std::optional<std::string>(RestAfter(line, 2)) : std::nullopt);
   }
-  if (cmd == "start") return Start();
+  if (cmd == "start") return Start(words.size() > 1 ? words[1] : scenes::MainScene());
   if (cmd == "services") return Services(words, line);
   if (cmd == "events") return Events();
   if (!started_) return "the game has not started";
@@ -245,31 +245,28 @@ std::optional<std::string> Driver::Set(const std::string& key, const std::string
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Get(const std::string& key) {
+std::optional<std::string> Driver::Get(const std::string& key, const std::optional<std::string>& expected) {
   auto& store = engine::PreferenceStore::Main();
-  if (!store.HasKey(key)) {
-    std::printf("<absent>\n");
-    return std::nullopt;
+  std::string value = "<absent>";
+  if (store.HasKey(key)) {
+    std::string stored = store.GetString(key);
+    try {
+      value = stored.empty() ? "" : OneLine(Korvex::Core::EncryptUtils::Decrypt(stored));
+    } catch (const std::exception& e) {
+      return std::string("the stored value does not decrypt: ") + e.what();
+    }
   }
-  std::string stored = store.GetString(key);
-  if (stored.empty()) {
-    std::printf("\n");
-    return std::nullopt;
-  }
-  try {
-    std::printf("%s\n", OneLine(Korvex::Core::EncryptUtils::Decrypt(stored)).c_str());
-  } catch (const std::exception& e) {
-    return std::string("the stored value does not decrypt: ") + e.what();
-  }
+  std::printf("%s\n", value.c_str());
+  if (expected && value.find(*expected) == std::string::npos) return "the stored value is \"" + value + "\"";
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Start() {
+std::optional<std::string> Driver::Start(const std::string& main) {
   if (started_) return "already started";
   started_ = true;
-  host_.Start();
-  // Through the loading scene until the main scene has run for 1.5 s.
-  const std::string main = scenes::MainScene();
+  // The main scene starts through the loading scene; any other scene is opened at once.
+  host_.Start(main == scenes::MainScene() ? std::string() : main);
+  // Until the scene has run for 1.5 s.
   for (int i = 0; i < 60 * 120 && engine::World::ActiveScene().Name() != main; ++i) Frame();
   if (engine::World::ActiveScene().Name() != main) return "the scene \"" + main + "\" never loaded";
   Frames(1.5);

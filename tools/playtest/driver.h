@@ -36,8 +36,10 @@ class Driver {
   void Frame();
 
   std::optional<std::string> Set(const std::string& key, const std::string& text);
-  std::optional<std::string> Get(const std::string& key);
-  std::optional<std::string> Start();
+  // With `expected`, fails unless the stored value contains it.
+  std::optional<std::string> Get(const std::string& key, const std::optional<std::string>& expected);
+  // Runs until `scene` (the main scene, through the loading scene, unless named) has run for 1.5 s.
+  std::optional<std::string> Start(const std::string& scene);
   std::optional<std::string> Tap(const std::vector<std::string>& args);
   // A tap at an object's centre whatever covers it, to show what takes a tap there.
   std::optional<std::string> Poke(const std::string& path);
