@@ -27,10 +27,6 @@ int User::_currentLevel() {
 }
 
 void User::Awake() {
-  engine::World::PauseChanged().Add(this, &User::OnPauseChanged);
-  engine::World::FocusChanged().Add(this, &User::OnFocusChanged);
-  engine::World::Quitting().Add(this, &User::SaveLastOfflineTime);
-
   // The loading scene holds "Main" back while a table is missing; should one still be absent, no record
   // changes, so that the next start finds everything as it was.
   if (!SOOfflineEarningGameData::Instance() || !SORarityConfigData::Instance()) {
@@ -38,6 +34,10 @@ void User::Awake() {
         kTag, "The offline-earnings or forge table is missing; the start check is skipped.");
     return;
   }
+  engine::World::PauseChanged().Add(this, &User::OnPauseChanged);
+  engine::World::FocusChanged().Add(this, &User::OnFocusChanged);
+  engine::World::Quitting().Add(this, &User::SaveLastOfflineTime);
+
   UserDateSave& record = GetUserDateSave();
   if (record.IsFirstLogin) {
     // Through the balance's own variable: stored and announced, with no wallet source and no red-dot refresh.
@@ -45,6 +45,7 @@ void User::Awake() {
     record.CompleteFirstLogin();
     return;
   }
+  // Each decides whether its offer is due; the offer's popup, when it exists, opens on that answer.
   TriggerPack();
   ShowOfflineEarning();
 }

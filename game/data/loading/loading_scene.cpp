@@ -164,10 +164,9 @@ void LoadingScene::Start() {
 void LoadingScene::OnDestroy() { ReleaseLoadingUi(); }
 
 engine::Routine LoadingScene::DownloadBundles() {
+  // The host opens the content service before the first scene. Its cache holds only what was downloaded,
+  // so clearing it here makes every label below count as not downloaded yet.
   if (clearCache) engine::Content::ClearCache();
-  // The host has opened the content folder before the first scene; opening it again reads the catalogue
-  // afresh, after the cache is cleared.
-  engine::Content::Initialize(engine::Content::ContentDir(), engine::Content::BakedDir());
   EnsureCoroutineRunner();
   EnsureTimeManager();
   if (AddressableDataHolder* holder = Holder()) holder->Initialize();

@@ -5,9 +5,11 @@
 
 #include "core/local_storage_utils.h"
 #include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/game/game_manager.h"
 #include "game/data/game/so_offline_earning_game_data.h"
 #include "game/data/game/user.h"
 #include "game/data/player/player_model.h"
+#include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
 #include "game/screens/offer/offer_pack_data_save.h"
 #include "platform/scene/object.h"
@@ -130,6 +132,18 @@ TEST_F(GameStartTest, LeavingIsStoredOnPauseFocusAndQuitButNotOnResume) {
   GameTime::SetNow(kNow + 40);
   engine::World::NotifyQuit();
   EXPECT_EQ(StoredRecord().LastOfflineTime, kNow + 40);
+}
+
+TEST_F(GameStartTest, TheGameManagerAnnouncesTheStartOnceASecondAfterItsFirstFrame) {
+  int started = 0;
+  GameSignal::Game::System::OnGameInitializeStarted.Add([&started] { ++started; });
+  engine::Object::Create("GameManager").Add<GameManager>();
+  for (int frame = 0; frame < 54; ++frame) engine::World::Tick(1 / 60.f);
+  EXPECT_EQ(started, 0);
+  for (int frame = 0; frame < 12; ++frame) engine::World::Tick(1 / 60.f);
+  EXPECT_EQ(started, 1);
+  for (int frame = 0; frame < 120; ++frame) engine::World::Tick(1 / 60.f);
+  EXPECT_EQ(started, 1);
 }
 
 }  // namespace
