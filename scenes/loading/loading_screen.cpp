@@ -73,13 +73,7 @@ void BuildLoadingScene() {
 
   Object& screen = ScreenCanvas("LoadingScreen");
   Object& root = *screen.Parent();
-  // The backdrop covers the whole window, notch included; the rest keeps to the safe area.
-  Object& backdrop = Object::CreateUI("backdrop", &root);
-  backdrop.SetSiblingIndex(0);
-  backdrop.Rect()->Stretch();
-  auto& art = backdrop.Add<engine::Image>();
-  art.SetSprite(engine::render::Sprites::Get("loading_backdrop"));
-  art.SetRaycastTarget(false);
+  Backdrop(screen, "loading_backdrop");
 
   Icon(screen, "emblem", "loading_emblem", Center({0, 330}).Size({520, 520}));
   Label(screen, "title", "Brick & Bone", Center({0, -30}).Size({1000, 170}), 132);

@@ -17,7 +17,6 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
-#include "platform/render/sprites.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes {
@@ -55,13 +54,7 @@ void BuildControllers() {
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
-  Object& root = *screen.Parent();
-  Object& backdrop = Object::CreateUI("backdrop", &root);
-  backdrop.SetSiblingIndex(0);
-  backdrop.Rect()->Stretch();
-  auto& art = backdrop.Add<engine::Image>();
-  art.SetSprite(engine::render::Sprites::Get("main_backdrop"));
-  art.SetRaycastTarget(false);
+  kit::Backdrop(screen, "main_backdrop");
 
   BuildControllers();
   // The user's start check runs as it is set up, before the game manager's first frame.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "core/local_storage_utils.h"
 #include "game/data/loading/loading_scene.h"
 #include "platform/canvas/text/text.h"
+#include "platform/content/content.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/services/ad_card.h"
@@ -19,16 +21,17 @@ using Korvex::Core::LocalStorageUtils;
 
 constexpr const char* kLoading = "TestLoading";
 
-// A loading scene of the sequence alone, with no preload labels, going to `main`. The status line is kept
-// in `status` so that a test can read it after the sequence let go of it.
-void RegisterLoadingScene(std::string main, engine::Ref<engine::Text>* status = nullptr) {
-  engine::World::RegisterScene(kLoading, [main, status] {
+// A loading scene of the sequence alone, with no preload labels unless given, going to `main`. The status
+// line is kept in `status` so that a test can read it after the sequence let go of it.
+void RegisterLoadingScene(std::string main, engine::Ref<engine::Text>* status = nullptr,
+                          std::vector<std::string> labels = {}) {
+  engine::World::RegisterScene(kLoading, [main, status, labels] {
     engine::Object& root = engine::Object::CreateUI("LoadingScreen");
     engine::Text& text = engine::Object::CreateUI("txtLoadStatus", &root).Add<engine::Text>();
     if (status) *status = &text;
     auto& loading = root.Add<LoadingScene>();
     loading.sceneAddress = main;
-    loading.preloadLabels = {};
+    loading.preloadLabels = labels;
     loading.txtLoadStatus = &text;
   });
   engine::World::RegisterScene("TestMain", [] { engine::Object::Create("MainRoot"); });
@@ -129,6 +132,44 @@ TEST_F(LoadingSequenceTest, AMissingTableKeepsTheLoadingScreenAndNamesIt) {
   EXPECT_FALSE(LocalStorageUtils::HasKey("pl_user_data"));
   ASSERT_FALSE(Lines(engine::LogKind::Error).empty());
   EXPECT_NE(Lines(engine::LogKind::Error).back().find("SOOfflineEarningGameData"), std::string::npos);
+}
+
+TEST_F(LoadingSequenceTest, ContentIsDownloadedOnceBeforeTheFakeProgress) {
+  LoadHolder();
+  engine::Content::SetLatencyFrames(3);
+  engine::Ref<engine::Text> status;
+  RegisterLoadingScene("TestMain", &status, {"Data", " ", "NoSuchLabel"});
+  // The status texts of one launch, each once, in the order shown.
+  auto launch = [&] {
+    std::vector<std::string> shown;
+    engine::World::LoadSceneNow(kLoading);
+    for (int i = 0; i < 600 && engine::World::FindFirst<LoadingScene>(); ++i) {
+      Frame();
+      if (status && !status->Value().empty() && (shown.empty() || shown.back() != status->Value()))
+        shown.push_back(status->Value());
+    }
+    EXPECT_EQ(engine::World::ActiveScene().Name(), "TestMain");
+    return shown;
+  };
+
+  engine::Handle<int64_t> size = engine::Content::GetDownloadSize("Data");
+  while (!size.IsDone()) Frame();
+  ASSERT_GT(*size.Result(), 0);
+  const std::string total = LoadingScene::FormatBytes(*size.Result());
+
+  const std::vector<std::string> first = launch();
+  const auto fake = std::find(first.begin(), first.end(), "Loading... 0.0%");
+  ASSERT_NE(fake, first.end());
+  ASSERT_NE(fake, first.begin());
+  for (auto line = first.begin(); line != fake; ++line) {
+    EXPECT_TRUE(line->starts_with("Downloading... ")) << *line;
+    EXPECT_TRUE(line->ends_with("Kb / " + total)) << *line;
+  }
+  EXPECT_TRUE(first.back().starts_with("Loading... 7")) << first.back();
+
+  const std::vector<std::string> second = launch();
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front(), "Loading... 0.0%");
 }
 
 }  // namespace
