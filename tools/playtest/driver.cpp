@@ -177,7 +177,7 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (!EnsureOpen(error)) return error;
 
-  if (cmd == "restart") return Restart(line_);
+  if (cmd == "restart") return Restart(line_, words.size() > 1 ? std::stod(words[1]) : 0.0);
   if (cmd == "set") {
     need(1);
     return Set(words[1], RestAfter(line, 2));
@@ -278,13 +278,14 @@ std::optional<std::string> Driver::Start(const std::string& main) {
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Restart(int line) {
+std::optional<std::string> Driver::Restart(int line, double secondsAway) {
+  if (!(secondsAway >= 0)) return "restart takes the seconds away, 0 or more";
   if (options_.script.empty()) return "restart needs a script file";
   if (!errorsAsked_ && engine::Log::ErrorCount() > 0)
     return "the game logged " + std::to_string(engine::Log::ErrorCount()) + " error(s)";
   const fs::path save = tempSave_.empty() ? options_.saveDir : tempSave_;
-  // The clock goes on from where this run left it.
-  const double now = std::floor(engine::Clock::UnixSeconds());
+  // The clock goes on from where this run left it, after the time away.
+  const double now = std::floor(engine::Clock::UnixSeconds() + secondsAway);
   host_.Quit();
   std::vector<std::string> args = {"playtest",          "--save",         save.string(),       "--now",
                                    std::to_string(now), "--resume-after", std::to_string(line)};

@@ -64,8 +64,9 @@ class Driver {
   std::optional<std::string> Events();
 
   void PressAt(engine::Vec2 canvasPoint);
-  // Quits as closing the window does and runs the rest of the script in a new process on the same save.
-  std::optional<std::string> Restart(int line);
+  // Quits as closing the window does and runs the rest of the script in a new process on the same save,
+  // whose clock starts `secondsAway` after this one stopped.
+  std::optional<std::string> Restart(int line, double secondsAway);
 
   Options options_;
   std::filesystem::path tempSave_;
