@@ -18,7 +18,8 @@ namespace scenes::forge {
 inline constexpr const char* kCardTemplate = "ItemLootElementUI";
 inline constexpr engine::Vec2 kCardSize{150, 150};
 
-// Builds the panel over the whole of `parent` and returns its ForgeUI (on "ForgePanel").
+// Builds the panel over the whole of `parent` and returns its ForgeUI (on "ForgePanel"). Called inside a
+// scene or template build, so that the parts are wired before they are set up.
 Games::ForgeUI& BuildForgePanel(engine::Object& parent);
 
 // The template "ItemLootElementUI": one pending card.
