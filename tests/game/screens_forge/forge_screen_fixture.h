@@ -13,6 +13,7 @@
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/player/player_model.h"
+#include "game/data/signals/game_signal.h"
 #include "game/data/wallet/resources_ctrl.h"
 #include "game/screens/forge/forge_ui.h"
 #include "platform/base/random.h"
@@ -76,7 +77,8 @@ class ForgeScreenTest : public EquipmentContentTest {
     LoadTables({{"SOEquimentGameData", kForgeCatalogue},
                 {"SORarityConfigData", kForgeLevels},
                 {"SOEnumAllInGameData", kForgeDisplay},
-                {"SOMasteryGameData", kForgeMastery}});
+                {"SOMasteryGameData", kForgeMastery},
+                {"SOBoostGameData", R"({"BonusDurationSeconds": 150})"}});
     Korvex::Core::UI::UIPopup<>::ResetStaticState();
     scenes::RegisterOverlayTemplates();
     scenes::forge::RegisterForgeTemplates();
@@ -144,6 +146,16 @@ class ForgeScreenTest : public EquipmentContentTest {
   void Forge() {
     Tap(Shown("LootForgeButton"));
     Run(2.6f);
+  }
+  // Puts the player at a forge level, as completing levels would.
+  static void SetForgeLevel(int level) {
+    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(level);
+  }
+  static std::string TextOf(std::string_view path) {
+    engine::Object* o = Find(path);
+    engine::Text* text = o ? o->Get<engine::Text>() : nullptr;
+    return text ? text->Value() : "<none>";
   }
   int Cards() const { return static_cast<int>(forge->PendingResults().size()); }
 
