@@ -28,11 +28,12 @@ namespace {
 constexpr int kRarityRows = 10;
 constexpr int kSubStatRows = 10;
 constexpr int kHammerOptions = 6;
-constexpr Vec2 kRowSize{440, 96};
+constexpr Vec2 kRowSize{440, 92};
 
-// The tick box: a check mark shown while selected.
-CustomSelectButton& CheckBox(Object& row, kit::KitButton& box) {
-  Object& tick = kit::Icon(box.Owner(), "tick", "glyph_check", kit::Fill(14)).Owner();
+// The tick box at the row's left end: a check mark shown while selected. The whole row is the button.
+CustomSelectButton& CheckBox(Object& row) {
+  Object& box = kit::Inset(row, "box", kit::Left(14).Size({64, 64}));
+  Object& tick = kit::Icon(box, "tick", "glyph_check", kit::Fill(6)).Owner();
   auto& look = row.Add<ChangeActiveGameObject>();
   look.activeObjects.push_back(&tick);
   auto& views = row.Add<CustomSelectViews>();
@@ -59,12 +60,7 @@ Object& CheckRow(Object& parent, std::string name, const Placement& at, std::str
 Games::AutoRarityElementUI& RarityRow(Object& parent, int index, const Placement& at) {
   Object& row = CheckRow(parent, fmt::format("rarity{}", index), at, "frame_common");
   auto& ui = row.Add<Games::AutoRarityElementUI>();
-  kit::KitButton& box =
-      kit::IconButton(row, "box", "glyph_check", kit::Left(12).Size({72, 72}), ButtonColor::Neutral);
-  box.Owner().Find("face")->SetActive(false);
-  box.SetInteractable(false);
-  box.SetPressedScale(1);
-  ui.checkButton = &CheckBox(row, box);
+  ui.checkButton = &CheckBox(row);
   ui.backGroundImage = row.Get<engine::Image>();
   ui.RarityText = &kit::Label(row, "RarityText", "", kit::Left(96).Size({220, 60}), 34);
   ui.RarityText->SetAlignment(engine::TextAlign::Left);
@@ -76,12 +72,7 @@ Games::AutoRarityElementUI& RarityRow(Object& parent, int index, const Placement
 Games::AutoSubStatElementUI& SubStatRow(Object& parent, int index, const Placement& at) {
   Object& row = CheckRow(parent, fmt::format("subStat{}", index), at, "panel");
   auto& ui = row.Add<Games::AutoSubStatElementUI>();
-  kit::KitButton& box =
-      kit::IconButton(row, "box", "glyph_check", kit::Left(12).Size({72, 72}), ButtonColor::Neutral);
-  box.Owner().Find("face")->SetActive(false);
-  box.SetInteractable(false);
-  box.SetPressedScale(1);
-  ui.checkButton = &CheckBox(row, box);
+  ui.checkButton = &CheckBox(row);
   ui.CurrentSubStatText = &kit::Label(row, "CurrentSubStatText", "", kit::Left(96).Size({330, 60}), 32);
   ui.CurrentSubStatText->SetAlignment(engine::TextAlign::Left);
   return ui;
@@ -148,24 +139,24 @@ void BuildHammerOptions(Object& panel, Games::AutoForgePopup& popup) {
 void BuildAutoForgePopup(Object& root) {
   root.SetName("AutoForgePopup");
   auto& popup = root.Add<Games::AutoForgePopup>();
-  Object& panel = PanelWithoutClose(root, "Auto forge", {1000, 1640});
+  Object& panel = PanelWithoutClose(root, "Auto forge", {1000, 1660});
   popup.closeButton = &CloseButton(panel);
 
-  kit::Label(panel, "rarityCaption", "Keep these rarities", kit::Top(266).Size({900, 56}), 38);
+  kit::Label(panel, "rarityCaption", "Keep these rarities", kit::Top(258).Size({900, 56}), 38);
   Object& rarities = Object::CreateUI("rarities", &panel);
-  kit::TopBand(540, 330, 30).Apply(*rarities.Rect(), {0, 0});
+  kit::TopBand(500, 320, 30).Apply(*rarities.Rect(), {0, 0});
   for (int i = 0; i < kRarityRows; ++i)
-    popup.rarityElementUIList.push_back(&RarityRow(rarities, i, GridCell(i, 108)));
+    popup.rarityElementUIList.push_back(&RarityRow(rarities, i, GridCell(i, 100)));
 
   kit::KitButton& filter = kit::NeutralButton(panel, "filterStatButton", "Only with these sub-stats",
-                                              kit::Top(884).Size({900, 104}));
+                                              kit::Top(830).Size({900, 100}));
   popup.filterStatButton = &SelectButton(filter, ButtonColor::Go, ButtonColor::Neutral);
   Object& subStats = Object::CreateUI("subStats", &panel);
-  kit::TopBand(500, 1004, 30).Apply(*subStats.Rect(), {0, 0});
+  kit::TopBand(460, 950, 30).Apply(*subStats.Rect(), {0, 0});
   for (int i = 0; i < kSubStatRows; ++i)
-    popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, GridCell(i, 100).Size({kRowSize.x, 88})));
+    popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, GridCell(i, 90).Size({kRowSize.x, 82})));
 
-  popup.lootButton = &kit::PrimaryButton(panel, "lootButton", "Start", kit::Bottom(40).Size({460, 132}));
+  popup.lootButton = &kit::PrimaryButton(panel, "lootButton", "Start", kit::Bottom(36).Size({460, 132}));
   // Built last, so that the open options cover the rest of the popup.
   BuildHammerOptions(panel, popup);
 }

@@ -74,7 +74,7 @@ Games::ItemForgeElementUI& ItemPanel(Object& parent, std::string name, const Pla
 void BuildNewForgePopup(Object& root) {
   root.SetName("NewForgePopup");
   auto& popup = root.Add<Games::NewForgePopup>();
-  Object& panel = PanelWithoutClose(root, "New item", {1010, 1120});
+  Object& panel = PanelWithoutClose(root, "New item", {1010, 1020});
   popup.closeButton = &CloseButton(panel);
   kit::Label(panel, "equippedCaption", "Equipped",
              Placement::At({0.25f, 1}, {0.5f, 1}, {8, -136}).Size({420, 52}), 38);
