@@ -81,7 +81,7 @@ engine::UIParticleSystem& Burst(Object& parent, std::string name, std::string_vi
 }
 
 void BuildExperienceBar(Object& panel) {
-  Object& bar = Holder(panel, "ExperienceUI", kit::Top(20).Move({20, 0}), {800, 72});
+  Object& bar = Holder(panel, "ExperienceUI", kit::Top(20).Move({-10, 0}), {780, 72});
   auto& back = bar.Add<engine::Image>();
   back.SetSprite(Sprites::Get("bar_back"));
   back.SetType(engine::ImageType::Sliced);
