@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/data/boost/boost_controller.h"
+#include "game/data/equipment/equiment_controller.h"
 #include "game/data/mastery/mastery_manager.h"
 #include "game/screens/forge/auto_forge_button.h"
 #include "game/screens/forge/auto_forge_popup.h"
 #include "game/screens/forge/experience_ui.h"
 #include "game/screens/forge/infor_equipment_popup.h"
 #include "game/screens/forge/level_rarity_popup.h"
+#include "game/screens/forge/new_forge_popup.h"
 #include "tests/game/screens_forge/forge_screen_fixture.h"
 
 namespace Games::tests {
@@ -188,6 +190,40 @@ TEST_F(ForgeViewsTest, TheForgeButtonsShowAndUnlockWithTheForgeLevel) {
   EXPECT_EQ(TextOf("boostButton/boostInfoText"), "Boost x1.00");
   EXPECT_TRUE(IsShown("boostButton/activeStateRoot"));
   EXPECT_NE(TextOf("activeStateRoot/remainingTime/value"), "");
+}
+
+// Main stats decide; sub-stats never do; without a shared main stat or a configuration there is no arrow.
+TEST_F(ForgeViewsTest, TheCompareArrowFollowsTheFirstSharedMainStat) {
+  EquimentController* equipment = EquimentController::Instance();
+  struct Side {
+    const char* id;
+    EquipSlotType slot;
+    EquipRarityType rarity;
+    int level;
+  };
+  struct Case {
+    Side self, other;
+    StatComparisonResult expected;
+  };
+  const Side cap1{"cap", EquipSlotType::Helmet, EquipRarityType::Common, 1};
+  const Side cap9{"cap", EquipSlotType::Helmet, EquipRarityType::Common, 9};
+  const Side band{"band", EquipSlotType::Ring, EquipRarityType::Rare, 0};
+  const Side boot{"boot", EquipSlotType::Shoe, EquipRarityType::Common, 0};
+  const Side unknown{"none", EquipSlotType::Helmet, EquipRarityType::Common, 0};
+  const Case cases[] = {
+      {cap9, cap1, StatComparisonResult::Higher},   {cap1, cap9, StatComparisonResult::Lower},
+      {cap1, cap1, StatComparisonResult::Equal},    {band, cap9, StatComparisonResult::Higher},
+      {cap1, boot, StatComparisonResult::Equal},    {boot, boot, StatComparisonResult::Equal},
+      {cap1, unknown, StatComparisonResult::Equal},
+  };
+  for (const Case& c : cases) {
+    const EquipmentModelData self{c.self.id, c.self.level, c.self.slot, c.self.rarity};
+    const EquipmentModelData other{c.other.id, c.other.level, c.other.slot, c.other.rarity};
+    SCOPED_TRACE(std::string(c.self.id) + " against " + c.other.id);
+    EXPECT_EQ(NewForgePopup::CompareEquip(&self, equipment->GetBaseEquipData(&self), &other,
+                                          equipment->GetBaseEquipData(&other)),
+              c.expected);
+  }
 }
 
 }  // namespace
