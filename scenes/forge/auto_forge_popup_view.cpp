@@ -34,15 +34,7 @@ constexpr Vec2 kRowSize{440, 92};
 CustomSelectButton& CheckBox(Object& row) {
   Object& box = kit::Inset(row, "box", kit::Left(14).Size({64, 64}));
   Object& tick = kit::Icon(box, "tick", "glyph_check", kit::Fill(6)).Owner();
-  auto& look = row.Add<ChangeActiveGameObject>();
-  look.activeObjects.push_back(&tick);
-  auto& views = row.Add<CustomSelectViews>();
-  views.views.push_back(&look);
-  auto& select = row.Add<CustomSelectButton>();
-  select.btn = row.Get<engine::Button>();
-  select.view = &views;
-  look.ChangeSelect(false);
-  return select;
+  return SwitchButton(*row.Get<engine::Button>(), &tick, nullptr);
 }
 
 // A whole row is the tick's button, on a nine-sliced frame.

@@ -1,4 +1,5 @@
-// A select look for the kit's buttons: the face takes one colour while selected and another otherwise.
+// Select looks for the forge's buttons: a kit button's face takes one colour while selected and another
+// otherwise, or objects switch on and off.
 #pragma once
 
 #include "scenes/kit/kit_button.h"
@@ -16,7 +17,13 @@ class ButtonColorView : public Korvex::Core::UI::BaseSelectView {
   void ChangeSelect(bool selected) override;
 };
 
-// Gives `button` a CustomSelectButton whose look is a ButtonColorView with the two colours.
+// Gives `button`'s object a CustomSelectButton whose only look is `look`, shown deselected.
+Korvex::Core::UI::CustomSelectButton& SelectWithLook(engine::Button& button,
+                                                     Korvex::Core::UI::BaseSelectView& look);
+// A CustomSelectButton whose look shows `shown` while selected and `hidden` otherwise (either may be null).
+Korvex::Core::UI::CustomSelectButton& SwitchButton(engine::Button& button, engine::Object* shown,
+                                                   engine::Object* hidden);
+// A CustomSelectButton whose look is a ButtonColorView with the two colours.
 Korvex::Core::UI::CustomSelectButton& SelectButton(kit::KitButton& button, kit::ButtonColor selected,
                                                    kit::ButtonColor deselected);
 

@@ -23,7 +23,6 @@ using kit::ButtonColor;
 using kit::Placement;
 using kit::Vec2;
 using Korvex::Core::UI::ChangeActiveGameObject;
-using Korvex::Core::UI::CustomSelectButton;
 using Korvex::Core::UI::CustomSelectViews;
 
 namespace {
@@ -37,22 +36,6 @@ Object& Holder(Object& parent, std::string name, const Placement& at, Vec2 size)
   Object& o = Object::CreateUI(std::move(name), &parent);
   at.Apply(*o.Rect(), size);
   return o;
-}
-
-// A select look that shows `shown` while selected and `hidden` otherwise, on a new CustomSelectButton of
-// `button`'s object.
-CustomSelectButton& SwitchButton(engine::Button& button, Object* shown, Object* hidden) {
-  Object& o = button.Owner();
-  auto& look = o.Add<ChangeActiveGameObject>();
-  if (shown) look.activeObjects.push_back(shown);
-  if (hidden) look.disableObjects.push_back(hidden);
-  auto& views = o.Add<CustomSelectViews>();
-  views.views.push_back(&look);
-  auto& select = o.Add<CustomSelectButton>();
-  select.btn = &button;
-  select.view = &views;
-  look.ChangeSelect(false);
-  return select;
 }
 
 // A one-shot burst of `sprite` that flies out and fades.
