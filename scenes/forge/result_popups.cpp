@@ -78,8 +78,8 @@ void BuildNewForgePopup(Object& root) {
   popup.closeButton = &CloseButton(panel);
   kit::Label(panel, "equippedCaption", "Equipped",
              Placement::At({0.25f, 1}, {0.5f, 1}, {8, -136}).Size({420, 52}), 38);
-  kit::Label(panel, "newCaption", "Forged", Placement::At({0.75f, 1}, {0.5f, 1}, {-8, -136}).Size({420, 52}),
-             38);
+  kit::Label(panel, "newCaption", "On offer",
+             Placement::At({0.75f, 1}, {0.5f, 1}, {-8, -136}).Size({420, 52}), 38);
   popup.itemEquipUI =
       &ItemPanel(panel, "itemEquipUI", Placement::Between({0, 0}, {0.5f, 1}, {24, 210, 8, 196}));
   popup.itemNewUI = &ItemPanel(panel, "itemNewUI", Placement::Between({0.5f, 0}, {1, 1}, {8, 210, 24, 196}));
