@@ -4,6 +4,7 @@
 
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
   RegisterOverlayTemplates();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
+  hud::RegisterFlyToTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

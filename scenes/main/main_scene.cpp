@@ -17,6 +17,9 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "scenes/hud/inventory_view.h"
+#include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes {
@@ -57,6 +60,13 @@ void BuildMainScene() {
   kit::Backdrop(screen, "main_backdrop");
 
   BuildControllers();
+
+  // The main screen's own pieces. The top bar and the inventory belong to the gameplay tab's view; the
+  // overlay layers stay last, in front of every tab.
+  hud::BuildTopBar(screen);
+  hud::BuildInventoryPanel(screen);
+  hud::BuildOverlayLayers(screen);
+
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();
