@@ -38,8 +38,8 @@ void Picture(Object& root, std::string_view sprite, kit::Vec2 size) {
   image.SetRaycastTarget(false);
 }
 
-// Every flight lands well within 3 s: 0.3 s out, a short pause, and a crossing of the whole canvas
-// (about 2,200 units) in 1.3 s.
+// Every flight ends within 3 s: 0.3 s out, a short pause, a crossing of the whole canvas (about 2,200
+// units) in 1.3 s, and for a coin 0.3 s to vanish; the fifteenth coin of a spray starts 0.9 s late.
 constexpr float kSecondsPerUnit = 0.0006f;
 constexpr float kPopOutSeconds = 0.3f;
 
@@ -50,7 +50,7 @@ void BuildCoinSpray(Object& root) {
   spray.maxRadius = 120;
   spray.baseMoveSpeedPerUnit = kSecondsPerUnit;
   spray.timeMoveStep1 = kPopOutSeconds;
-  spray.timeBwSpawnItem = 0.04f;
+  spray.timeBwSpawnItem = 0.03f;
   spray.timeDelayMove = 0.15f;
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/fly_to/item_move_to_destination_spawner.h"
+#include "game/screens/finders/existing.h"
 
 #include <algorithm>
 
@@ -10,9 +11,7 @@ namespace Games {
 
 namespace {
 // The spawner placed in the scene; none is made on demand, since one without rows flies nothing.
-ItemMoveToDestinationSpawner* Placed() {
-  return ItemMoveToDestinationSpawner::IsInitialized() ? ItemMoveToDestinationSpawner::Instance() : nullptr;
-}
+ItemMoveToDestinationSpawner* Placed() { return Existing<ItemMoveToDestinationSpawner>(); }
 }  // namespace
 
 void ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType type, engine::Vec3 startPos) {

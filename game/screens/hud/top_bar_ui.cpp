@@ -1,4 +1,5 @@
 #include "game/screens/hud/top_bar_ui.h"
+#include "game/screens/finders/existing.h"
 
 #include "game/data/power/player_power_controller.h"
 #include "game/data/profile/so_profile_game_data.h"
@@ -48,8 +49,8 @@ void TopBarUI::OnPowerChanged(int currentPower, int, bool) { SetPowerText(curren
 
 void TopBarUI::RefreshPowerText() {
   int power = kPowerWithoutController;
-  if (PlayerPowerController::IsInitialized()) {
-    const int current = PlayerPowerController::Instance()->CurrentPower();
+  if (PlayerPowerController* controller = Existing<PlayerPowerController>()) {
+    const int current = controller->CurrentPower();
     if (current > 0) power = current;
   }
   SetPowerText(power);

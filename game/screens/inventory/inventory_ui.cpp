@@ -2,6 +2,7 @@
 
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/signals/game_signal.h"
+#include "game/screens/finders/existing.h"
 
 namespace Games {
 
@@ -28,8 +29,7 @@ ItemElementUI* InventoryUI::Cell(EquipSlotType slot) const {
 }
 
 void InventoryUI::Refresh() {
-  InventoryController* inventory =
-      InventoryController::IsInitialized() ? InventoryController::Instance() : nullptr;
+  InventoryController* inventory = Existing<InventoryController>();
   for (const SlotElementUI& slot : slotsElementUI) {
     ItemElementUI* cell = Cell(slot.SlotType);
     if (!cell) continue;

@@ -6,6 +6,7 @@
 #include "game/data/equipment/equiment_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/wings/so_wing_game_data.h"
+#include "game/screens/finders/existing.h"
 #include "platform/render/sprites.h"
 #include "ui/toast.h"
 
@@ -40,8 +41,8 @@ void ItemElementUI::Init(std::shared_ptr<EquipmentModelData> model, EquipSlotTyp
   _equipModel = std::move(model);
   if (!_equipModel) return Init(nullptr, 0);
   const SOBaseEquipData* data = nullptr;
-  if (EquimentController::IsInitialized())
-    data = EquimentController::Instance()->GetBaseEquipData(_equipModel.get());
+  if (EquimentController* equipment = Existing<EquimentController>())
+    data = equipment->GetBaseEquipData(_equipModel.get());
   Init(data, _equipModel->Level);
 }
 

@@ -1,4 +1,5 @@
 #include "game/screens/notify/notify_ui_handler.h"
+#include "game/screens/finders/existing.h"
 
 #include "game/data/battle_pass/so_battle_pass_data.h"
 #include "game/data/dungeon/so_dungeon_data.h"
@@ -65,9 +66,11 @@ bool NotifyUIHandler::IsShowNotification(HandleNotifyType type) {
       return config && config->CanLevelRarityUp();
     }
     case HandleNotifyType::CanUpgradeAllPet:
-      return PetController::IsInitialized() && PetController::Instance()->CanUpgradeAnyPet();
+      if (PetController* pets = Existing<PetController>()) return pets->CanUpgradeAnyPet();
+      return false;
     case HandleNotifyType::CanQuickEquipPet:
-      return PetController::IsInitialized() && PetController::Instance()->CanQuickEquipPet();
+      if (PetController* pets = Existing<PetController>()) return pets->CanQuickEquipPet();
+      return false;
     // No mining controller is in the game yet, and a missing controller makes the check false.
     case HandleNotifyType::CanMining: return false;
     case HandleNotifyType::CanClaimAnyBattlePassReward: {

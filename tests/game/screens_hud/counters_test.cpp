@@ -59,6 +59,13 @@ TEST_F(HudCounters, AnArmedGainCountsTheCounterUpCoinByCoin) {
   EXPECT_EQ(gems->ActiveEffectCount(), 0);
 }
 
+TEST_F(HudCounters, TheLargestSprayFromTheFarCornerEndsWithinThreeSeconds) {
+  CurrencyCtrl::AddCurrency(PlayerCurrencyType::Gem, 1000, "", {-520, -940, 0}, false, true);
+  Frames(2.9f);
+  EXPECT_EQ(gems->ActiveEffectCount(), 0);
+  EXPECT_EQ(GemText(), "<sprite index=0>1.00K");
+}
+
 TEST_F(HudCounters, TwoSpraysInFlightEndOnTheStoredBalance) {
   Reward(50);
   Frames(0.1f);

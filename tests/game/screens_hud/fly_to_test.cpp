@@ -7,10 +7,13 @@
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/reward_ctrl.h"
 #include "game/screens/finders/camera_ctrl.h"
+#include "game/screens/finders/change_resize_tween_nav.h"
 #include "game/screens/finders/object_finder.h"
 #include "game/screens/finders/object_finder_register.h"
 #include "game/screens/fly_to/destination_point.h"
 #include "game/screens/fly_to/item_move_spawner.h"
+#include "platform/animation/tweens.h"
+#include "platform/render/bitmaps.h"
 #include "tests/game/screens_hud/hud_fixture.h"
 
 namespace Games::tests {
@@ -108,6 +111,41 @@ TEST_F(HudFlyTo, AWorldPointIsPlacedOnACanvasRectThroughTheGameplayCamera) {
   // Half the visible height above the centre is a quarter of the canvas up from its middle.
   EXPECT_NEAR(local.x, 0, 1);
   EXPECT_NEAR(local.y, screen->Rect()->Size().y / 4, 2);
+}
+
+TEST_F(HudFlyTo, ANavButtonGrowsToItsSpriteAndSkipsTheTweenAtThatSize) {
+  using engine::render::Bitmaps;
+  using engine::render::Sprites;
+  const engine::render::Sprite* idle =
+      Sprites::Add("test/nav_idle", Bitmaps::Solid(100, 80, engine::Color::White()));
+  const engine::render::Sprite* same =
+      Sprites::Add("test/nav_same", Bitmaps::Solid(100, 80, engine::Color::White()));
+  const engine::render::Sprite* big =
+      Sprites::Add("test/nav_big", Bitmaps::Solid(140, 120, engine::Color::White()));
+  engine::Object& o = engine::Object::CreateUI("nav", screen);
+  o.SetActive(false);
+  auto& image = o.Add<engine::Image>();
+  image.SetSprite(idle);
+  auto& nav = o.Add<ChangeResizeTweenNav>();
+  nav.targetImage = &image;
+  nav.selectSprite = same;
+  nav.disableSprite = idle;
+  o.SetActive(true);
+  EXPECT_EQ(o.Rect()->Size(), engine::Vec2(100, 80));
+
+  const size_t before = engine::Tweens::ActiveCount();
+  nav.ChangeSelect(true);
+  EXPECT_EQ(image.GetSprite(), same);
+  EXPECT_EQ(engine::Tweens::ActiveCount(), before);
+
+  nav.selectSprite = big;
+  nav.ChangeSelect(true);
+  Frames(0.3f);
+  EXPECT_EQ(o.Rect()->Size(), engine::Vec2(140, 120));
+  nav.ChangeSelect(false);
+  Frames(0.3f);
+  EXPECT_EQ(image.GetSprite(), idle);
+  EXPECT_EQ(o.Rect()->Size(), engine::Vec2(100, 80));
 }
 
 }  // namespace
