@@ -45,24 +45,27 @@ constexpr float kPopOutSeconds = 0.3f;
 
 void BuildCoinSpray(Object& root) {
   root.Rect()->SetSize({0, 0});
-  auto& spray = root.Add<Games::CurrencyMoveSpawner>();
-  spray.offsetY = 20;
-  spray.maxRadius = 120;
-  spray.baseMoveSpeedPerUnit = kSecondsPerUnit;
-  spray.timeMoveStep1 = kPopOutSeconds;
-  spray.timeBwSpawnItem = 0.03f;
-  spray.timeDelayMove = 0.15f;
+  static_cast<Games::FlightTuning&>(root.Add<Games::CurrencyMoveSpawner>()) = {
+      .offsetY = 20,
+      .maxRadius = 120,
+      .baseMoveSpeedPerUnit = kSecondsPerUnit,
+      .timeMoveStep1 = kPopOutSeconds,
+      .timeBwSpawnItem = 0.03f,
+      .timeDelayMove = 0.15f,
+  };
 }
 
 void BuildIconFlight(Object& root) {
   root.Rect()->SetSize({0, 0});
   auto& flight = root.Add<Games::ItemMoveSpawner>();
-  flight.offsetY = 40;
-  flight.maxRadius = 110;
-  flight.baseMoveSpeedPerUnit = kSecondsPerUnit;
-  flight.timeMoveStep1 = kPopOutSeconds;
-  flight.timeBwSpawnItem = 0.06f;
-  flight.timeDelayMove = 0.2f;
+  static_cast<Games::FlightTuning&>(flight) = {
+      .offsetY = 40,
+      .maxRadius = 110,
+      .baseMoveSpeedPerUnit = kSecondsPerUnit,
+      .timeMoveStep1 = kPopOutSeconds,
+      .timeBwSpawnItem = 0.06f,
+      .timeDelayMove = 0.2f,
+  };
   flight.spawnCount = 6;
 }
 

@@ -7,7 +7,6 @@
 #include "core/kx_pool.h"
 #include "game/screens/finders/camera_ctrl.h"
 #include "platform/animation/tweens.h"
-#include "platform/base/random.h"
 
 namespace Games {
 
@@ -16,15 +15,6 @@ using engine::Tweens;
 using engine::Vec2;
 using engine::Vec3;
 using Korvex::Core::KXPool;
-
-namespace {
-Vec2 InsideUnitCircle() {
-  while (true) {
-    Vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
-    if (glm::dot(p, p) <= 1) return p;
-  }
-}
-}  // namespace
 
 void CurrencyMoveSpawner::Init(Vec3 posSpawn, int spawnCount, float beginValue, float delta, float finalValue,
                                engine::RectTransform* uiSpaceRect, std::function<void()> onAllComplete) {
@@ -85,8 +75,7 @@ void CurrencyMoveSpawner::SpawnItem(const engine::Template* coinPrefab, Vec3 des
   engine::Transform& t = coin->GetTransform();
   t.SetPosition(origin);
   t.SetLocalScale(0);
-  const Vec2 r = InsideUnitCircle();
-  const Vec3 scatter{origin.x + r.x * maxRadius, origin.y + r.y * maxRadius + offsetY, origin.z};
+  const Vec3 scatter = ScatterPoint(origin);
   const float flight = glm::distance(Vec2(scatter), Vec2(target)) * baseMoveSpeedPerUnit;
   engine::Sequence sequence = Tweens::NewSequence();
   sequence.SetUnscaled()

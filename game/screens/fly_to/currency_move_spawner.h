@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "game/screens/fly_to/flight_tuning.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/rect_transform.h"
@@ -13,15 +14,8 @@
 
 namespace Games {
 
-class CurrencyMoveSpawner : public engine::Component {
+class CurrencyMoveSpawner : public engine::Component, public FlightTuning {
  public:
-  float offsetY = 0;
-  float maxRadius = 0;
-  float baseMoveSpeedPerUnit = 0;
-  float timeMoveStep1 = 0;
-  float timeBwSpawnItem = 0;
-  float timeDelayMove = 0;
-
   // Places the spawner and sets up a spray of `spawnCount` coins (at least 1: the last coin ends it)
   // counting from `beginValue` by floor(delta / spawnCount) a coin up to `finalValue`.
   void Init(engine::Vec3 posSpawn, int spawnCount, float beginValue, float delta, float finalValue,

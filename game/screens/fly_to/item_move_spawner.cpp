@@ -5,7 +5,6 @@
 #include "core/kx_pool.h"
 #include "game/screens/fly_to/destination_point.h"
 #include "platform/animation/tweens.h"
-#include "platform/base/random.h"
 
 namespace Games {
 
@@ -13,16 +12,6 @@ using engine::Tweens;
 using engine::Vec2;
 using engine::Vec3;
 using Korvex::Core::KXPool;
-
-namespace {
-// A uniform point inside the unit circle.
-Vec2 InsideUnitCircle() {
-  while (true) {
-    Vec2 p{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f)};
-    if (glm::dot(p, p) <= 1) return p;
-  }
-}
-}  // namespace
 
 void ItemMoveSpawner::SpawnItems(const engine::Template* itemPrefab, DestinationType type) {
   engine::Transform* destination = DestinationPoint::GetLastDestination(type);
@@ -50,8 +39,7 @@ void ItemMoveSpawner::SpawnItem(const engine::Template* itemPrefab, Vec3 destina
   engine::Transform& t = icon->GetTransform();
   t.SetPosition(origin);
   t.SetLocalScale(0);
-  const Vec2 r = InsideUnitCircle();
-  const Vec3 scatter{origin.x + r.x * maxRadius, origin.y + r.y * maxRadius + offsetY, origin.z};
+  const Vec3 scatter = ScatterPoint(origin);
   const float flight = glm::distance(scatter, destination) * baseMoveSpeedPerUnit;
   engine::Sequence sequence = Tweens::NewSequence();
   sequence.Append(Tweens::Move(t, scatter, timeMoveStep1))

@@ -2,6 +2,7 @@
 // destination, on the game's scaled time. The spawner goes back to its pool 3 s after its last icon.
 #pragma once
 
+#include "game/screens/fly_to/flight_tuning.h"
 #include "game/screens/fly_to/spawn_item_type.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
@@ -10,17 +11,8 @@
 
 namespace Games {
 
-class ItemMoveSpawner : public engine::Component {
+class ItemMoveSpawner : public engine::Component, public FlightTuning {
  public:
-  // Upward shift and radius of the area the icons pop out into.
-  float offsetY = 0;
-  float maxRadius = 0;
-  // Seconds of flight per unit of distance.
-  float baseMoveSpeedPerUnit = 0;
-  // The pop-out step, the gap between icons and the pause before the flight, in seconds.
-  float timeMoveStep1 = 0;
-  float timeBwSpawnItem = 0;
-  float timeDelayMove = 0;
   int spawnCount = 0;
 
   // Flies `spawnCount` icons to the point of `type` registered last. With no such point nothing flies and
