@@ -23,8 +23,9 @@ using Korvex::Core::KXPool;
 using Scripts::Utils::Extension::StringUtils;
 
 namespace {
-// The minus text rises one line of the counter as it fades.
-constexpr float kMinusTextRise = 80;
+// The minus text appears just under the counter, clear of its number, and rises towards it as it fades.
+constexpr float kMinusTextDrop = 84;
+constexpr float kMinusTextRise = 60;
 constexpr float kMinusTextSeconds = 3;
 }  // namespace
 
@@ -137,7 +138,8 @@ void PlayerCurrencyView::TextScaleEffect() {
 void PlayerCurrencyView::ShowCurrencyDecrease(float amount) {
   TextScaleEffect();
   if (textFlyPrefab && playerCurrencyTxt) {
-    const Vec3 at = playerCurrencyTxt->GetTransform().Position();
+    const Vec3 counter = playerCurrencyTxt->GetTransform().Position();
+    const Vec3 at{counter.x, counter.y - kMinusTextDrop, counter.z};
     if (engine::Object* fly = KXPool::Spawn(textFlyPrefab, at, 0, &Owner())) {
       if (auto* text = fly->GetInChildren<engine::Text>(true)) {
         text->SetValue("-" + StringUtils::FormatMoney(amount));
