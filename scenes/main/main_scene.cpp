@@ -61,8 +61,8 @@ void BuildMainScene() {
 
   BuildControllers();
 
-  // The main screen's own pieces. The top bar and the inventory belong to the gameplay tab's view; the
-  // overlay layers stay last, in front of every tab.
+  // The main screen's own pieces. The top bar stays above every tab (it switches its counter by tab); the
+  // inventory belongs to the gameplay tab's view; the overlay layers stay last, in front of every tab.
   hud::BuildTopBar(screen);
   hud::BuildInventoryPanel(screen);
   hud::BuildOverlayLayers(screen);
