@@ -5,6 +5,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/forge/forge_templates.h"
+#include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   forge::RegisterForgeTemplates();
+  hud::RegisterFlyToTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

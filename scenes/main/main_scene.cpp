@@ -17,11 +17,12 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
-#include "platform/scene/template.h"
 #include "scenes/forge/forge_templates.h"
+#include "scenes/hud/hud_layout.h"
+#include "scenes/hud/inventory_view.h"
+#include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
-#include "ui/object_finder.h"
-#include "ui/toast.h"
 
 namespace scenes {
 
@@ -54,28 +55,10 @@ void BuildControllers() {
   Controller<Games::Scripts::Utils::Executors>(controllers, "Executors");
 }
 
-// The holders the UI framework places popups and toasts under, in front of the screen, toasts in front.
-void BuildPopupHolders(Object& screen) {
-  Object& popups = Object::CreateUI("PopupHolder", &screen);
-  popups.Rect()->Stretch();
-  Object& toasts = Object::CreateUI("ToastHolder", &screen);
-  toasts.Rect()->Stretch();
-  // Set up once their fields are set.
-  Object& framework = Object::CreateUI("UIFramework", screen.Parent());
-  framework.SetActive(false);
-  framework.Add<Korvex::Core::UI::ObjectFinder>().objects.push_back(
-      {Korvex::Core::UI::ObjectID::PopupHolder, &popups});
-  auto& toast = framework.Add<Korvex::Core::UI::Toast>();
-  toast.prefabItem = engine::Templates::Find("ToastItem");
-  toast.contentHolder = &toasts;
-  framework.SetActive(true);
-}
-
 // The forge's band of the main screen, on the tab bar, under the inventory.
 void PlaceForge(Object& screen) {
-  constexpr float kForgeHeight = 360;
   Object& band = Object::CreateUI("Forge", &screen);
-  kit::BottomBand(kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
+  kit::BottomBand(hud::kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
   forge::BuildForgePanel(band);
 }
 
@@ -86,9 +69,15 @@ void BuildMainScene() {
   kit::Backdrop(screen, "main_backdrop");
   // The main screen's views; they move under the gameplay tab once the tab views exist.
   PlaceForge(screen);
-  BuildPopupHolders(screen);
 
   BuildControllers();
+
+  // The main screen's own pieces. The top bar stays above every tab (it switches its counter by tab); the
+  // inventory belongs to the gameplay tab's view; the overlay layers stay last, in front of every tab.
+  hud::BuildTopBar(screen);
+  hud::BuildInventoryPanel(screen);
+  hud::BuildOverlayLayers(screen);
+
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();
