@@ -46,7 +46,10 @@ void MainMap::DoKill() {
 void MainMap::OnLevelWon(int) {
   DoKill();
   IsOpen = false;
-  Korvex::Core::AudioManager::PlayAudio("SFX_open_door");
+  // Silent while the sound is not preloaded.
+  if (Korvex::Core::AudioManager::IdentityPtr sound;
+      Korvex::Core::AudioManager::TryGetIdentity("SFX_open_door", sound))
+    Korvex::Core::AudioManager::PlayAudio(sound);
   engine::Object* door1 = MainDoor_1.Get();
   engine::Object* door2 = MainDoor_2.Get();
   _sequence = engine::Tweens::NewSequence();

@@ -18,6 +18,11 @@ void CustomButton::OnPointerUp(const engine::PointerEventData& event) {
   _btnTween = engine::Tweens::Scale(GetTransform(), baseScale, easingTime).SetEase(ease);
 }
 
-void CustomButton::PlayClickSound() { Korvex::Core::AudioManager::PlayAudio("ButtonClick"); }
+void CustomButton::PlayClickSound() {
+  // Silent while the sound is not preloaded.
+  if (Korvex::Core::AudioManager::IdentityPtr sound;
+      Korvex::Core::AudioManager::TryGetIdentity("ButtonClick", sound))
+    Korvex::Core::AudioManager::PlayAudio(sound);
+}
 
 }  // namespace Games
