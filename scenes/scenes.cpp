@@ -9,6 +9,7 @@
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/text_style.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ void RegisterAll() {
   kit::SetUpFont();
   RegisterOverlayTemplates();
   battle::RegisterArenaTemplates();
+  screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
