@@ -10,12 +10,18 @@
 
 namespace engine {
 class Object;
-}
+struct Template;
+}  // namespace engine
 
 namespace Games {
 
 class BaseStatusEffect : public engine::Component, public IStatusEffect {
  public:
+  // The effect a template makes, built once and kept inactive, to read the template's defaults (type,
+  // damage, duration and interval) without taking a clone from the pool. Null without a template or when it
+  // makes no status effect.
+  static BaseStatusEffect* OfTemplate(const engine::Template* effectTemplate);
+
   engine::Ref<engine::Object> particle;
   engine::Ref<engine::Object> ObjIcon;
   float defaultDuration = 5;

@@ -9,15 +9,14 @@ namespace Games {
 
 class PoisonStatusEffect : public BaseStatusEffect {
  public:
+  PoisonStatusEffect() { SetType(StatusEffectType::Poison); }
+
   IStatusEffect& Create(BaseCharacter* origin, BaseCharacter* target) override;
   void ApplyEffect() override;
   void RemoveEffect() override;
   void StackEffect() override { ApplyEffect(); }
 
   static int TickCount(float duration, float interval);
-
- protected:
-  void Awake() override { SetType(StatusEffectType::Poison); }
 
  private:
   engine::Routine PoisonRoutine();

@@ -16,7 +16,7 @@ class SpriteRenderer;
 namespace Games {
 
 class BaseCharacter;
-class EquipmentModelData;
+struct EquipmentModelData;
 class SOBaseEquipData;
 
 struct EquipmentSpriteSlot {

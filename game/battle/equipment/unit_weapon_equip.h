@@ -17,7 +17,7 @@ struct Template;
 namespace Games {
 
 class BaseCharacter;
-class EquipmentModelData;
+struct EquipmentModelData;
 class SOWeaponEquipData;
 
 class UnitWeaponEquip : public engine::Component {

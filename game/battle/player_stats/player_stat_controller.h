@@ -16,7 +16,7 @@
 
 namespace Games {
 
-class EquipmentModelData;
+struct EquipmentModelData;
 class PlayerCharacter;
 
 class PlayerStatController : public engine::Component {
