@@ -36,7 +36,7 @@ class BattleController : public Korvex::Core::MonoSingleton<BattleController> {
 
   // Engine seconds between two target refreshes.
   float targetUpdateInterval = 0.2f;
-  // Enabled from StartFight until EndFight.
+  // The component is enabled from StartFight until EndFight.
   engine::Ref<CharacterStateUpdateManager> characterStateUpdateManager;
   // One mode object per battle type, each carrying one IBattleFlow component.
   std::vector<engine::Ref<engine::Object>> battleFlows;

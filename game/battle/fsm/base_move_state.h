@@ -28,8 +28,8 @@ class BaseMoveState : public BaseState {
  protected:
   // The chase step: walk to the approach point of the target, or stop without one; then turn.
   void ChaseMovement();
-  // Turns toward the target, or along the walking direction without one.
-  void LookAt();
+  // Turns toward the target, or along the walking direction without one (or when asked).
+  void LookAt(bool towardTarget = true);
   void StopWalking();
 
   engine::Vec3 _lastPos{0, 0, 0};
