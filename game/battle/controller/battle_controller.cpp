@@ -324,7 +324,7 @@ void BattleController::Update() {
 }
 
 void BattleController::StartCampaignAtSavedStage() {
-  PlayerProgressData& progress = PlayerModel::ProgressData();
+  Scripts::Model::PlayerProgressData& progress = Scripts::Model::PlayerModel::ProgressData();
   StartFlow(BattleType::Camp, progress.CurrentLevel, progress.CurrentWave);
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/battle/effects/pooled_effect.h"
 #include "game/battle/effects/poison_status_effect.h"
+#include "game/battle/effects/pooled_effect.h"
 #include "game/battle/projectiles/base_projectile.h"
 #include "game/battle/texts/damage_text_ctrl.h"
 #include "game/battle/texts/damage_text_object.h"
@@ -150,7 +150,8 @@ void RegisterCombatFxTemplates() {
 Object& BuildDamageTextCtrl(Object& parent) {
   Object& object = Object::Create("DamageTextCtrl", &parent);
   auto& ctrl = object.Add<Games::DamageTextCtrl>();
-  for (const TextLook& look : kTexts) ctrl.damageTextTypeDatas.push_back({look.type, engine::Templates::Find(look.id)});
+  for (const TextLook& look : kTexts)
+    ctrl.damageTextTypeDatas.push_back({look.type, engine::Templates::Find(look.id)});
   return object;
 }
 

@@ -144,7 +144,9 @@ std::shared_ptr<engine::AnimationClip> ShootClip() {
 
 std::shared_ptr<engine::AnimationClip> DieClip() {
   auto clip = std::make_shared<engine::AnimationClip>("Die", 0.35f, false);
-  clip->Key("", "localScale", 0, Vec3{1, 1, 1}).Key("", "localScale", 0.35f, Vec3{0.2f, 0.2f, 1}).Event(0.35f, "DieEnd");
+  clip->Key("", "localScale", 0, Vec3{1, 1, 1})
+      .Key("", "localScale", 0.35f, Vec3{0.2f, 0.2f, 1})
+      .Event(0.35f, "DieEnd");
   return clip;
 }
 
@@ -208,8 +210,9 @@ Games::HealthBar& Bar(Object& root, std::string_view fill) {
   bar.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
   auto& healthBar = bar.Add<Games::HealthBar>();
   const Vec2 size{2.3f, 0.42f};
-  for (auto [name, art, order] : {std::tuple{"back", "bar_back", static_cast<int>(kBar)}, std::tuple{"trail", "bar_fill_gold", kBar + 1},
-                                  std::tuple{"fill", fill.data(), kBar + 2}}) {
+  for (auto [name, art, order] :
+       {std::tuple{"back", "bar_back", static_cast<int>(kBar)},
+        std::tuple{"trail", "bar_fill_gold", kBar + 1}, std::tuple{"fill", fill.data(), kBar + 2}}) {
     auto& renderer = Part(bar, name, {0, 0}, art, order);
     renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
     renderer.SetSize(size);
@@ -228,8 +231,8 @@ struct Look {
 };
 
 template <typename Unit>
-Unit& BuildUnit(Object& root, Games::TeamId team, const Look& look, std::shared_ptr<Games::SOWeaponEquipData> weapon,
-                std::string_view barFill) {
+Unit& BuildUnit(Object& root, Games::TeamId team, const Look& look,
+                std::shared_ptr<Games::SOWeaponEquipData> weapon, std::string_view barFill) {
   auto& unit = root.Add<Unit>();
   unit.teamId = team;
   auto& agent = root.Add<engine::FollowerAgent>();
@@ -263,7 +266,8 @@ Unit& BuildUnit(Object& root, Games::TeamId team, const Look& look, std::shared_
       {EquipSlotType::Weapon, {&held}},
       {EquipSlotType::Helmet, {Wear(head.Owner(), "helmet", kHelmet)}},
       {EquipSlotType::Armor, {Wear(body.Owner(), "armor", kArmor)}},
-      {EquipSlotType::Gloves, {Wear(handL.Owner(), "glove", kGloveLeft), Wear(handR.Owner(), "glove", kGloveRight)}},
+      {EquipSlotType::Gloves,
+       {Wear(handL.Owner(), "glove", kGloveLeft), Wear(handR.Owner(), "glove", kGloveRight)}},
       {EquipSlotType::Shoe, {Wear(footL.Owner(), "shoe", kShoe), Wear(footR.Owner(), "shoe", kShoe)}},
       {EquipSlotType::Backpack, {&backpack}},
       {EquipSlotType::Wing, {&wing}},
@@ -308,11 +312,12 @@ Unit& BuildUnit(Object& root, Games::TeamId team, const Look& look, std::shared_
 
 const Look kHeroLook{"hero_body", "hero_head", "hero_hand", "hero_foot"};
 const Look kGoblinLook{"enemy_goblin_body", "enemy_goblin_head", "enemy_goblin_hand", "enemy_goblin_foot"};
-const Look kSkeletonLook{"enemy_skeleton_body", "enemy_skeleton_head", "enemy_skeleton_hand", "enemy_skeleton_foot"};
+const Look kSkeletonLook{"enemy_skeleton_body", "enemy_skeleton_head", "enemy_skeleton_hand",
+                         "enemy_skeleton_foot"};
 
 void BuildHero(Object& root) {
-  BuildUnit<Games::PlayerCharacter>(root, Games::TeamId::Player, kHeroLook, DefaultWeapon(UnitAttackType::Melee, ""),
-                                    "bar_fill_green");
+  BuildUnit<Games::PlayerCharacter>(root, Games::TeamId::Player, kHeroLook,
+                                    DefaultWeapon(UnitAttackType::Melee, ""), "bar_fill_green");
   auto& stats = root.Add<Games::PlayerStatController>();
   stats.playerCharacter = root.Get<Games::PlayerCharacter>();
 }
