@@ -21,6 +21,7 @@
 #include "platform/services/event_log.h"
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/arena/battle_scene.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "sdk/firebase_utils.h"
 #include "tests/game/data/pet_content_fixture.h"
 
