@@ -17,7 +17,9 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "scenes/battle/arena/battle_scene.h"
 #include "scenes/kit/kit.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -54,9 +56,11 @@ void BuildControllers() {
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
-  kit::Backdrop(screen, "main_backdrop");
 
   BuildControllers();
+  // The fight shows through the screen's upper part and goes on behind every tab.
+  battle::BuildCampaignBattle();
+  screens::BuildTabScreens(screen);
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();

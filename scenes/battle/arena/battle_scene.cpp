@@ -12,13 +12,15 @@
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/units/combat_fx_templates.h"
+#include "scenes/battle/units/unit_templates.h"
 
 namespace scenes::battle {
 
 using engine::Object;
 
-Games::BattleController& BuildCampaignBattle(Object& parent) {
-  Object& battle = Object::Create("Battle", &parent);
+Games::BattleController& BuildCampaignBattle(Object* parent) {
+  Object& battle = Object::Create("Battle", parent);
   Object& arena = BuildBattleArena(battle);
   if (const engine::Template* hero = engine::Templates::Find(kHero))
     arena.Find("BattleSetup")->Get<Games::BattleSetup>()->PlayerInfos = {hero};
@@ -46,6 +48,7 @@ Games::BattleController& BuildCampaignBattle(Object& parent) {
   updateManager.SetEnabled(false);
 
   Object::Create("BattleSkillController", &battle).Add<Games::BattleSkillController>();
+  BuildDamageTextCtrl(battle);
 
   auto& controller = Object::Create("BattleController", &battle).Add<Games::BattleController>();
   controller.targetUpdateInterval = 0.2f;

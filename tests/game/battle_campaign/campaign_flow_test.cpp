@@ -56,7 +56,7 @@ class CampaignFlow : public tests::ShippedContentTest {
                                 [](Object& root) { BuildUnit<PlayerCharacter>(root, TeamId::Player); });
     for (const std::string& id : SOCampaignData::Instance()->EnemyCampaignInfos)
       engine::Templates::Register(id, [](Object& root) { BuildUnit<EnemyCharacter>(root, TeamId::Enemy); });
-    controller = &scenes::battle::BuildCampaignBattle(Object::Create("Main"));
+    controller = &scenes::battle::BuildCampaignBattle();
     flow = controller->battleFlows.front()->Get<CampaignBattleFlow>();
     GameSignal::Mode::OnCampaignWaveResult.Add([this](bool won, int level, int wave) {
       results.push_back(std::string(won ? "won " : "lost ") + std::to_string(level) + "-" +
