@@ -5,6 +5,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
   kit::SetUpFont();
   RegisterOverlayTemplates();
+  battle::RegisterUnitTemplates();
   battle::RegisterArenaTemplates();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
