@@ -10,6 +10,9 @@
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/text_style.h"
+#include "scenes/loading/loading_screen.h"
+#include "scenes/main/main_scene.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -19,12 +22,16 @@ void RegisterAll() {
   RegisterOverlayTemplates();
   battle::RegisterUnitTemplates();
   battle::RegisterArenaTemplates();
+  screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
+  // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
+  engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
+  engine::World::RegisterScene(kMainScene, BuildMainScene);
 }
 
-const char* FirstScene() { return kit::kShowcaseScene; }
-const char* MainScene() { return kit::kShowcaseScene; }
+const char* FirstScene() { return kLoadingScene; }
+const char* MainScene() { return kMainScene; }
 
 }  // namespace scenes

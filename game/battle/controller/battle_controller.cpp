@@ -66,7 +66,9 @@ void BattleController::SetStateBattleStatic(BattleState state) {
   if (BattleController* self = Instance()) self->ApplyBattleState(state, -1, -1);
 }
 
-CharacterStateUpdateManager* BattleController::UpdateManager() const { return characterStateUpdateManager.Get(); }
+CharacterStateUpdateManager* BattleController::UpdateManager() const {
+  return characterStateUpdateManager.Get();
+}
 
 void BattleController::Awake() {
   MonoSingleton<BattleController>::Awake();
@@ -117,8 +119,8 @@ std::map<BattleType, IBattleFlow*>& BattleController::DicBattleFlow() {
     if (!_dicBattleFlow.emplace(flow->Type(), flow).second) {
       _flowsBuilt = false;
       _dicBattleFlow.clear();
-      throw std::invalid_argument(fmt::format("Two battle modes of type {} are registered.",
-                                              static_cast<int>(flow->Type())));
+      throw std::invalid_argument(
+          fmt::format("Two battle modes of type {} are registered.", static_cast<int>(flow->Type())));
     }
   }
   return _dicBattleFlow;
@@ -128,7 +130,8 @@ IBattleFlow* BattleController::CreateFlow(BattleType battleType) {
   auto& flows = DicBattleFlow();
   auto found = flows.find(battleType);
   if (found == flows.end())
-    throw std::out_of_range(fmt::format("No battle mode of type {} is registered.", static_cast<int>(battleType)));
+    throw std::out_of_range(
+        fmt::format("No battle mode of type {} is registered.", static_cast<int>(battleType)));
   return found->second;
 }
 
@@ -208,24 +211,14 @@ void BattleController::ApplyBattleState(BattleState battleState, int startBattle
       GameSignal::Mode::OnStartBattle.Dispatch(startBattleLevel < 0 ? _currentLevelPlaying : startBattleLevel,
                                                startBattleWave < 0 ? _currentWave : startBattleWave);
       break;
-    case BattleState::StartFight:
-      GameSignal::Mode::OnStartFight.Dispatch();
-      break;
-    case BattleState::CompleteFight:
-      GameSignal::Mode::OnCompleteFight.Dispatch();
-      break;
-    case BattleState::EndFight:
-      GameSignal::Mode::OnEndFight.Dispatch();
-      break;
-    case BattleState::EndBattle:
-      GameSignal::Mode::OnEndBattle.Dispatch();
-      break;
-    case BattleState::ExitBattle:
-      GameSignal::Mode::OnExitBattle.Dispatch();
-      break;
+    case BattleState::StartFight: GameSignal::Mode::OnStartFight.Dispatch(); break;
+    case BattleState::CompleteFight: GameSignal::Mode::OnCompleteFight.Dispatch(); break;
+    case BattleState::EndFight: GameSignal::Mode::OnEndFight.Dispatch(); break;
+    case BattleState::EndBattle: GameSignal::Mode::OnEndBattle.Dispatch(); break;
+    case BattleState::ExitBattle: GameSignal::Mode::OnExitBattle.Dispatch(); break;
     default:
-      throw std::out_of_range(fmt::format("battleState: {} is not a battle state to enter.",
-                                          static_cast<int>(battleState)));
+      throw std::out_of_range(
+          fmt::format("battleState: {} is not a battle state to enter.", static_cast<int>(battleState)));
   }
 }
 

@@ -25,16 +25,15 @@ void GetDamageEffect::ActiveFadeMeshEffect() {
     if (!sprite) break;
     engine::Ref<engine::SpriteRenderer> target(sprite);
     engine::Color to = colorTine;
-    engine::Tween flash =
-        engine::Tweens::To<engine::Color>(
-            [target] { return target ? target->FlashColor() : engine::Color::Clear(); },
-            [target](engine::Color value) {
-              if (target) target->SetFlashColor(value);
-            },
-            to, FlashDuration)
-            .OnComplete([target] {
-              if (target) target->SetFlashColor(engine::Color::Clear());
-            });
+    engine::Tween flash = engine::Tweens::To<engine::Color>(
+                              [target] { return target ? target->FlashColor() : engine::Color::Clear(); },
+                              [target](engine::Color value) {
+                                if (target) target->SetFlashColor(value);
+                              },
+                              to, FlashDuration)
+                              .OnComplete([target] {
+                                if (target) target->SetFlashColor(engine::Color::Clear());
+                              });
     if (first)
       fadeMeshEffect.Append(flash);
     else

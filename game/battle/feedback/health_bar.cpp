@@ -56,9 +56,11 @@ void HealthBar::UpdateHealthBar(const BaseStat& stat) {
   UpdateFill(to);
   _fillTransitionTween.Kill();
   engine::Ref<HealthBar> self(this);
-  // The bar of a unit reads the unit's health when the trail ends (a death sets it to 0 after the last hit);
-  // a bar of anything else keeps the value it was shown.
-  UnitRef unit(Owner().GetInParent<BaseCharacter>());
+  // The bar of a unit reads the unit's health when the trail ends (a death sets it to 0 after the last hit),
+  // and hides once the unit is gone; a bar of anything else keeps the value it was shown.
+  BaseCharacter* holder = Owner().GetInParent<BaseCharacter>();
+  UnitRef unit(holder);
+  bool ofUnit = holder != nullptr;
   float shown = stat.currentValue;
   _fillTransitionTween = engine::Tweens::Float(from, to, TransitionDuration,
                                                [self](float value) {
@@ -66,12 +68,17 @@ void HealthBar::UpdateHealthBar(const BaseStat& stat) {
                                                })
                              .SetEase(engine::Ease::InQuad)
                              .SetLink(*this)
-                             .OnComplete([self, unit, shown] {
+                             .OnComplete([self, unit, ofUnit, shown] {
                                if (!self) return;
                                BaseCharacter* owner = unit.Get();
+                               if (ofUnit && !owner) {
+                                 self->Owner().SetActive(false);
+                                 return;
+                               }
                                float present =
                                    owner ? owner->Stats().GetStatValue(CharacterStatType::Hp) : shown;
-                               if (Korvex::Core::GameUtils::Approximately(present, 0)) self->Owner().SetActive(false);
+                               if (Korvex::Core::GameUtils::Approximately(present, 0))
+                                 self->Owner().SetActive(false);
                              });
   if (isShowText) WriteText(stat);
   Owner().SetActive(true);

@@ -9,12 +9,9 @@ namespace Games {
 
 engine::ParticleSystem* UnitVfx::GetParticle(UnitVfxType type) const {
   switch (type) {
-    case UnitVfxType::FrostVfx:
-      return FrostPowerOrbFrostElementalVfx.Get();
-    case UnitVfxType::SingleHealVfx:
-      return SingleHealVfx.Get();
-    default:
-      return HealChainVfx.Get();
+    case UnitVfxType::FrostVfx: return FrostPowerOrbFrostElementalVfx.Get();
+    case UnitVfxType::SingleHealVfx: return SingleHealVfx.Get();
+    default: return HealChainVfx.Get();
   }
 }
 

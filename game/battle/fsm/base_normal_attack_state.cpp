@@ -127,8 +127,9 @@ void BaseNormalAttackState::LookAt(bool instant) {
     visual->GetTransform().SetLocalRotation(angle);
     return;
   }
-  _lookTween = engine::Tweens::RotateLocal(visual->GetTransform(), angle, LookDuration, engine::RotateMode::Shortest)
-                   .SetEase(engine::Ease::Linear);
+  _lookTween =
+      engine::Tweens::RotateLocal(visual->GetTransform(), angle, LookDuration, engine::RotateMode::Shortest)
+          .SetEase(engine::Ease::Linear);
 }
 
 }  // namespace Games

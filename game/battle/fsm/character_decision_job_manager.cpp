@@ -58,26 +58,21 @@ void CharacterDecisionJobManager::Execute(const std::vector<BaseCharacter*>& uni
     data.isDie = unit->IsDie();
     _units[data.id] = UnitRef(unit);
   }
-  engine::JobSystem::ParallelFor(static_cast<int>(count), BattleDecisionJob::BatchSize, [this](int begin, int end) {
-    for (int i = begin; i < end; ++i) _results[i] = {_data[i].id, BattleDecisionJob::Decide(_data[i])};
-  });
+  engine::JobSystem::ParallelFor(static_cast<int>(count), BattleDecisionJob::BatchSize,
+                                 [this](int begin, int end) {
+                                   for (int i = begin; i < end; ++i)
+                                     _results[i] = {_data[i].id, BattleDecisionJob::Decide(_data[i])};
+                                 });
   for (std::size_t i = 0; i < count; ++i) {
     auto found = _units.find(_results[i].id);
     if (found == _units.end()) continue;
     BaseCharacter* unit = found->second.Get();
     if (!IsDecidable(unit)) continue;
     switch (_results[i].decision) {
-      case 1:
-        unit->Fsm()->TrySetState(StateID::Move);
-        break;
-      case 2:
-        unit->Fsm()->TrySetState(StateID::Attack);
-        break;
-      case 3:
-        unit->Fsm()->TrySetState(StateID::Idle);
-        break;
-      default:
-        break;
+      case 1: unit->Fsm()->TrySetState(StateID::Move); break;
+      case 2: unit->Fsm()->TrySetState(StateID::Attack); break;
+      case 3: unit->Fsm()->TrySetState(StateID::Idle); break;
+      default: break;
     }
   }
 }

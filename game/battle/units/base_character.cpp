@@ -116,7 +116,8 @@ engine::Vec3 BaseCharacter::GetAttackApproachDestination() const {
   else
     direction = {0, 1};
   float distance = std::max(GetAttackApproachDistance(target) - GetStopDistance(), 0.0f);
-  return {targetPosition.x + direction.x * distance, targetPosition.y + direction.y * distance, targetPosition.z};
+  return {targetPosition.x + direction.x * distance, targetPosition.y + direction.y * distance,
+          targetPosition.z};
 }
 
 bool BaseCharacter::HasReachedDestination() const {
@@ -165,7 +166,8 @@ void BaseCharacter::OnCreate(const std::vector<BaseStat>& stats) {
 void BaseCharacter::InitStat(const std::vector<BaseStat>& stats) {
   _stats.Init(stats);
   BaseStat* hp = nullptr;
-  if (HealthBar* bar = healthBar.Get(); bar && _stats.TryGetStat(CharacterStatType::Hp, hp)) bar->Init(*hp, true);
+  if (HealthBar* bar = healthBar.Get(); bar && _stats.TryGetStat(CharacterStatType::Hp, hp))
+    bar->Init(*hp, true);
 }
 
 void BaseCharacter::UpdateTargetIfNeeded() {
@@ -237,7 +239,8 @@ void BaseCharacter::ApplyStatusEffect(BaseCharacter*, BaseStatusEffect*, float, 
 
 void BaseCharacter::OnDisable() {
   if (BattleController* controller = LiveController())
-    if (CharacterStateUpdateManager* manager = controller->UpdateManager()) manager->UnRegisterCharacter(this);
+    if (CharacterStateUpdateManager* manager = controller->UpdateManager())
+      manager->UnRegisterCharacter(this);
 }
 
 void BaseCharacter::OnDestroy() {

@@ -23,7 +23,8 @@ void PlayerCharacter::OnCreate(const std::vector<BaseStat>& stats) {
 
 void PlayerCharacter::OnEquipmentStatsApplied(bool hpStatChanged) {
   BaseStat* hp = nullptr;
-  if (hpStatChanged && healthBar && _stats.TryGetStat(CharacterStatType::Hp, hp)) healthBar->UpdateHealthBar(*hp);
+  if (hpStatChanged && healthBar && _stats.TryGetStat(CharacterStatType::Hp, hp))
+    healthBar->UpdateHealthBar(*hp);
   SetupSpeed();
 }
 
@@ -38,7 +39,7 @@ engine::Routine PlayerCharacter::HealthRegenRoutine() {
   while (!IsDie()) {
     co_await engine::Wait(HealthRegenIntervalSeconds);
     if (IsDie() || BattleController::StateBattle() != BattleState::StartFight) continue;
- BaseStat* hp = nullptr;
+    BaseStat* hp = nullptr;
     if (!_stats.TryGetStat(CharacterStatType::Hp, hp)) continue;
     float amount = _stats.GetStatValue(CharacterStatType::HealthRegen) * hp->initValue * PercentToRate;
     if (amount <= 0) continue;
