@@ -47,6 +47,18 @@ TEST_F(CombatPoisonTest, APoisonTicksOncePerSecondThenLeavesTheUnit) {
   EXPECT_FALSE(enemy.HasStatusEffect(StatusEffectType::Poison));
 }
 
+// The second poison reuses the first one's clone from the pool, and must not keep its 2 s.
+TEST_F(CombatPoisonTest, APooledPoisonStartsFromTheTemplatesDefaults) {
+  EnemyCharacter& first = Enemy({{S::Hp, 1000}});
+  Poison(first, 10, 2);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(Hp(first), 980);
+  EnemyCharacter& second = Enemy({{S::Hp, 1000}});
+  Poison(second, 10, 0);
+  Seconds(6);
+  EXPECT_FLOAT_EQ(Hp(second), 950);
+}
+
 TEST_F(CombatPoisonTest, PoisonAgainRestartsFromTheFirstTick) {
   EnemyCharacter& enemy = Enemy({{S::Hp, 1000}});
   Poison(enemy, 10, 5);
