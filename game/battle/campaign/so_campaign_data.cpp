@@ -168,17 +168,19 @@ std::vector<const SOBaseEquipData*> SOCampaignData::ResolveItems(
   std::vector<const SOBaseEquipData*> items;
   SOEquimentGameData* catalogue = SOEquimentGameData::Instance();
   if (!catalogue) return items;
-  for (const std::string& id : config.equipVisuals) {
+  const auto find = [catalogue](const std::string& id) -> const SOBaseEquipData* {
     for (const auto& slot : catalogue->LstEquipSlotTypes) {
       if (!slot || !slot->SOEquipDatas) continue;
       for (const auto& data : *slot->SOEquipDatas)
-        if (data && data->Id == id) {
-          items.push_back(data.get());
-          goto found;
-        }
+        if (data && data->Id == id) return data.get();
     }
-    engine::Log::Warning("Campaign enemy look names an unknown item '" + id + "'");
-  found:;
+    return nullptr;
+  };
+  for (const std::string& id : config.equipVisuals) {
+    if (const SOBaseEquipData* item = find(id))
+      items.push_back(item);
+    else
+      engine::Log::Warning("Campaign enemy look names an unknown item '" + id + "'");
   }
   return items;
 }
