@@ -81,7 +81,7 @@ bool Host::Open(const HostOptions& options, std::string& error) {
   return true;
 }
 
-void Host::Start() {
+void Host::Start(const std::string& firstScene) {
   // A new run: singletons of an earlier one count as absent, and the start-up state is clear.
   Korvex::Core::MonoSingletonSession::BeginSession();
   Korvex::Core::KXBootstrap::ResetStaticState();
@@ -91,7 +91,7 @@ void Host::Start() {
   // The day's check-in, so that daily resets know whether this is the day's first session.
   Korvex::Core::TimeUtils::Initialize();
   scenes::RegisterAll();
-  World::LoadSceneNow(scenes::FirstScene());
+  World::LoadSceneNow(firstScene.empty() ? std::string(scenes::FirstScene()) : firstScene);
 }
 
 void Host::HandleAppEvents(const engine::InputFrame& frame) {

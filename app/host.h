@@ -43,8 +43,8 @@ class Host {
 
   // False with `error` holding the sentence to print (no display, the save used by another copy).
   bool Open(const HostOptions& options, std::string& error);
-  // Registers the scenes and loads the first one.
-  void Start();
+  // Registers the scenes and loads the first one, or the named one (a tool's way into one scene).
+  void Start(const std::string& firstScene = {});
   // One frame of `delta` seconds. With `draw` and a device the frame is shown.
   void Frame(float delta, bool draw);
   // Input that joins the next frame's, for the playtest driver: it takes the same path as the window's.

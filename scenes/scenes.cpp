@@ -5,10 +5,14 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
 #include "scenes/kit/text_style.h"
+#include "scenes/loading/loading_screen.h"
+#include "scenes/main/main_scene.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -16,13 +20,18 @@ void RegisterAll() {
   // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
   kit::SetUpFont();
   RegisterOverlayTemplates();
+  battle::RegisterUnitTemplates();
   battle::RegisterArenaTemplates();
+  screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
+  // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
+  engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
+  engine::World::RegisterScene(kMainScene, BuildMainScene);
 }
 
-const char* FirstScene() { return kit::kShowcaseScene; }
-const char* MainScene() { return kit::kShowcaseScene; }
+const char* FirstScene() { return kLoadingScene; }
+const char* MainScene() { return kMainScene; }
 
 }  // namespace scenes

@@ -53,6 +53,16 @@ Object& ScreenCanvas(std::string name, engine::Color ground) {
   return safe;
 }
 
+engine::Image& Backdrop(Object& screen, std::string_view sprite) {
+  Object& backdrop = Object::CreateUI("backdrop", screen.Parent());
+  backdrop.SetSiblingIndex(0);
+  backdrop.Rect()->Stretch();
+  auto& image = backdrop.Add<Image>();
+  image.SetSprite(engine::render::Sprites::Get(sprite));
+  image.SetRaycastTarget(false);
+  return image;
+}
+
 engine::Text& Label(Object& parent, std::string name, std::string_view text, const Placement& at,
                     float size) {
   Object& o = Place(parent, std::move(name), at, {480, std::max(size, kMinTextSize) * 1.5f});

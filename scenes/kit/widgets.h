@@ -18,6 +18,9 @@ namespace scenes::kit {
 // The root of a screen: a canvas scaled from 1080 x 1920 design units, painted on `ground` when it is not
 // clear, with a child "SafeArea" fitted to the screen's safe area. Returns the safe area, where widgets go.
 engine::Object& ScreenCanvas(std::string name, engine::Color ground = engine::Color::Clear());
+// A picture behind a screen: `sprite` stretched over the whole canvas of the safe area `screen` (made by
+// ScreenCanvas), notch included, under everything else on it. It does not take taps.
+engine::Image& Backdrop(engine::Object& screen, std::string_view sprite);
 
 // A one-line text in the kit style (it shrinks to fit, down to the smallest size).
 engine::Text& Label(engine::Object& parent, std::string name, std::string_view text, const Placement& at,

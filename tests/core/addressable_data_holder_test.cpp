@@ -10,12 +10,12 @@
 #include "platform/scene/world.h"
 #include "tests/core/core_test_fixture.h"
 
-struct SOPetGameData {
+struct SOCritterGameData {
   std::vector<std::string> pets;
   float cooldown = 1;
 };
-BOOST_DESCRIBE_STRUCT(SOPetGameData, (), (pets, cooldown))
-KX_CONFIG_ASSET(SOPetGameData);
+BOOST_DESCRIBE_STRUCT(SOCritterGameData, (), (pets, cooldown))
+KX_CONFIG_ASSET(SOCritterGameData);
 
 struct SOShopData {
   int packs = 0;
@@ -69,20 +69,20 @@ class AddressableDataHolderTest : public CoreTest {
 
 TEST_F(AddressableDataHolderTest, InitializedOnceTheLastLoadFinishesWithTheFailingClassAbsent) {
   engine::Content::SetLatencyFrames(3);
-  AddressableDataHolder holder = Holder({{"SOPetGameData", DataReference("pets")},
+  AddressableDataHolder holder = Holder({{"SOCritterGameData", DataReference("pets")},
                                          {"SOShopData", DataReference("shop")},
                                          {"SOMiningData", DataReference("mining")}});
   holder.Initialize();
   holder.Initialize();  // starts nothing more
   Frames(2);
   EXPECT_FALSE(holder.Initialized());
-  EXPECT_EQ(holder.GetData<SOPetGameData>(), nullptr);
+  EXPECT_EQ(holder.GetData<SOCritterGameData>(), nullptr);
   Frames(1);
   ASSERT_TRUE(holder.Initialized());
 
-  ASSERT_NE(holder.GetData<SOPetGameData>(), nullptr);
-  EXPECT_EQ(holder.GetData<SOPetGameData>()->pets, (std::vector<std::string>{"cat", "owl"}));
-  EXPECT_EQ(holder.GetData<SOPetGameData>()->cooldown, 2.5f);
+  ASSERT_NE(holder.GetData<SOCritterGameData>(), nullptr);
+  EXPECT_EQ(holder.GetData<SOCritterGameData>()->pets, (std::vector<std::string>{"cat", "owl"}));
+  EXPECT_EQ(holder.GetData<SOCritterGameData>()->cooldown, 2.5f);
   EXPECT_EQ(holder.GetData<SOShopData>()->packs, 3);
   EXPECT_EQ(holder.GetData<SOMiningData>(), nullptr);
   const auto errors = Lines(LogKind::Error);
@@ -144,7 +144,7 @@ TEST_F(AddressableDataHolderTest, TheGamesHolderIsAResourceWithItsList) {
   EXPECT_TRUE(holder->Initialized());
 
   std::ofstream(content_ / "resources/Data/Singleton.json")
-      << R"({"dataReferenceInfos": [{"typeName": "SOPetGameData", "dataRef": "pets"}, {"typeName": "X", "dataRef": null}]})";
+      << R"({"dataReferenceInfos": [{"typeName": "SOCritterGameData", "dataRef": "pets"}, {"typeName": "X", "dataRef": null}]})";
   const auto read =
       engine::JsonTable::Load<AddressableDataHolder>(content_ / "resources/Data/Singleton.json");
   ASSERT_EQ(read.dataReferenceInfos.size(), 2u);

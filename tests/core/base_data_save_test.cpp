@@ -59,7 +59,7 @@ class MiningDataSave : public Korvex::Core::BaseDataSave<MiningDataSave> {
 };
 
 namespace Games::Scripts::Model {
-class PlayerProgressData : public Korvex::Core::BaseDataSave<PlayerProgressData> {
+class PlayerTrialData : public Korvex::Core::BaseDataSave<PlayerTrialData> {
  public:
   int CurrentLevel = 0;
   int CurrentWave = 0;
@@ -68,7 +68,7 @@ class PlayerProgressData : public Korvex::Core::BaseDataSave<PlayerProgressData>
   void InitDefault() override {}
   void InitHasKey() override {}
 
-  KX_DATA_SAVE(PlayerProgressData, CurrentLevel, CurrentWave)
+  KX_DATA_SAVE(PlayerTrialData, CurrentLevel, CurrentWave)
 };
 }  // namespace Games::Scripts::Model
 
@@ -123,11 +123,11 @@ TEST_F(BaseDataSaveTest, FirstStartStoresTheDefaultsInTheDocumentedBytes) {
 }
 
 TEST_F(BaseDataSaveTest, TheTypeNamesTheClassWithItsNamespaceUnderTheSimpleNameAsKey) {
-  auto progress = Games::Scripts::Model::PlayerProgressData::Create();
+  auto progress = Games::Scripts::Model::PlayerTrialData::Create();
   progress.CurrentWave = 2;
   progress.Save();
-  EXPECT_EQ(EncryptUtils::Decrypt(Stored("PlayerProgressData")),
-            "{\"$type\":\"Games.Scripts.Model.PlayerProgressData\",\"dataVersion\":1,\"CurrentLevel\":0,"
+  EXPECT_EQ(EncryptUtils::Decrypt(Stored("PlayerTrialData")),
+            "{\"$type\":\"Games.Scripts.Model.PlayerTrialData\",\"dataVersion\":1,\"CurrentLevel\":0,"
             "\"CurrentWave\":2}");
 }
 

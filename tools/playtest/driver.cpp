@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -75,6 +77,7 @@ bool Shown(const Object& o) {
 }  // namespace
 
 Driver::Driver(Options options) : options_(std::move(options)) {
+  if (options_.temporarySave) tempSave_ = options_.saveDir;
   monkeyRandom_.seed(options_.seed.value_or(1));
   engine::Log::SetSink([this](engine::LogKind kind, std::string_view message) {
     const char* names[] = {"info", "warning", "error", "exception"};
@@ -134,6 +137,7 @@ void Driver::Frames(double seconds) {
 
 int Driver::Run(std::istream& in, bool stopOnFailure) {
   for (std::string line; std::getline(in, line);) {
+    if (++line_ <= options_.resumeAfter) continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
@@ -173,15 +177,16 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (!EnsureOpen(error)) return error;
 
+  if (cmd == "restart") return Restart(line_, words.size() > 1 ? std::stod(words[1]) : 0.0);
   if (cmd == "set") {
     need(1);
     return Set(words[1], RestAfter(line, 2));
   }
   if (cmd == "get") {
     need(1);
-    return Get(words[1]);
+    return Get(words[1], words.size() > 2 ? std::optional<std::string>(RestAfter(line, 2)) : std::nullopt);
   }
-  if (cmd == "start") return Start();
+  if (cmd == "start") return Start(words.size() > 1 ? words[1] : scenes::MainScene());
   if (cmd == "services") return Services(words, line);
   if (cmd == "events") return Events();
   if (!started_) return "the game has not started";
@@ -245,35 +250,56 @@ std::optional<std::string> Driver::Set(const std::string& key, const std::string
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Get(const std::string& key) {
+std::optional<std::string> Driver::Get(const std::string& key, const std::optional<std::string>& expected) {
   auto& store = engine::PreferenceStore::Main();
-  if (!store.HasKey(key)) {
-    std::printf("<absent>\n");
-    return std::nullopt;
+  std::string value = "<absent>";
+  if (store.HasKey(key)) {
+    std::string stored = store.GetString(key);
+    try {
+      value = stored.empty() ? "" : OneLine(Korvex::Core::EncryptUtils::Decrypt(stored));
+    } catch (const std::exception& e) {
+      return std::string("the stored value does not decrypt: ") + e.what();
+    }
   }
-  std::string stored = store.GetString(key);
-  if (stored.empty()) {
-    std::printf("\n");
-    return std::nullopt;
-  }
-  try {
-    std::printf("%s\n", OneLine(Korvex::Core::EncryptUtils::Decrypt(stored)).c_str());
-  } catch (const std::exception& e) {
-    return std::string("the stored value does not decrypt: ") + e.what();
-  }
+  std::printf("%s\n", value.c_str());
+  if (expected && value.find(*expected) == std::string::npos) return "the stored value is \"" + value + "\"";
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Start() {
+std::optional<std::string> Driver::Start(const std::string& main) {
   if (started_) return "already started";
   started_ = true;
-  host_.Start();
-  // Through the loading scene until the main scene has run for 1.5 s.
-  const std::string main = scenes::MainScene();
+  // The main scene starts through the loading scene; any other scene is opened at once.
+  host_.Start(main == scenes::MainScene() ? std::string() : main);
+  // Until the scene has run for 1.5 s.
   for (int i = 0; i < 60 * 120 && engine::World::ActiveScene().Name() != main; ++i) Frame();
   if (engine::World::ActiveScene().Name() != main) return "the scene \"" + main + "\" never loaded";
   Frames(1.5);
   return std::nullopt;
+}
+
+std::optional<std::string> Driver::Restart(int line, double secondsAway) {
+  if (!(secondsAway >= 0)) return "restart takes the seconds away, 0 or more";
+  if (options_.script.empty()) return "restart needs a script file";
+  if (!errorsAsked_ && engine::Log::ErrorCount() > 0)
+    return "the game logged " + std::to_string(engine::Log::ErrorCount()) + " error(s)";
+  const fs::path save = tempSave_.empty() ? options_.saveDir : tempSave_;
+  // The clock goes on from where this run left it, after the time away.
+  const double now = std::floor(engine::Clock::UnixSeconds() + secondsAway);
+  host_.Quit();
+  std::vector<std::string> args = {"playtest",          "--save",         save.string(),       "--now",
+                                   std::to_string(now), "--resume-after", std::to_string(line)};
+  if (options_.seed) args.insert(args.end(), {"--seed", std::to_string(*options_.seed)});
+  if (!options_.contentDir.empty()) args.insert(args.end(), {"--content", options_.contentDir.string()});
+  if (!tempSave_.empty()) args.push_back("--temporary-save");
+  args.push_back(options_.script.string());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  ::execv("/proc/self/exe", argv.data());
+  return std::string("the driver could not start again: ") + std::strerror(errno);
 }
 
 void Driver::PressAt(Vec2 canvasPoint) {

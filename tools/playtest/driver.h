@@ -19,6 +19,12 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<double> now;
   std::filesystem::path contentDir;
+  // The script's file, which `restart` hands to the next process; empty for standard input.
+  std::filesystem::path script;
+  // Set by `restart` for the process it starts: the lines up to this one have run, and the save is a
+  // temporary one of the driver's, removed at the end.
+  int resumeAfter = 0;
+  bool temporarySave = false;
 };
 
 class Driver {
@@ -36,8 +42,10 @@ class Driver {
   void Frame();
 
   std::optional<std::string> Set(const std::string& key, const std::string& text);
-  std::optional<std::string> Get(const std::string& key);
-  std::optional<std::string> Start();
+  // With `expected`, fails unless the stored value contains it.
+  std::optional<std::string> Get(const std::string& key, const std::optional<std::string>& expected);
+  // Runs until `scene` (the main scene, through the loading scene, unless named) has run for 1.5 s.
+  std::optional<std::string> Start(const std::string& scene);
   std::optional<std::string> Tap(const std::vector<std::string>& args);
   // A tap at an object's centre whatever covers it, to show what takes a tap there.
   std::optional<std::string> Poke(const std::string& path);
@@ -56,12 +64,16 @@ class Driver {
   std::optional<std::string> Events();
 
   void PressAt(engine::Vec2 canvasPoint);
+  // Quits as closing the window does and runs the rest of the script in a new process on the same save,
+  // whose clock starts `secondsAway` after this one stopped.
+  std::optional<std::string> Restart(int line, double secondsAway);
 
   Options options_;
   std::filesystem::path tempSave_;
   app::Host host_;
   bool open_ = false;
   bool started_ = false;
+  int line_ = 0;
   bool failed_ = false;
   bool errorsAsked_ = false;
   std::vector<std::string> logLines_;

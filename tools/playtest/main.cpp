@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
       options.now = std::stod(value());
     else if (arg == "--content")
       options.contentDir = value();
+    // Given by `restart` to the process it starts.
+    else if (arg == "--resume-after")
+      options.resumeAfter = std::stoi(value());
+    else if (arg == "--temporary-save")
+      options.temporarySave = true;
     else if (!arg.empty() && arg[0] == '-') {
       Usage();
       return 2;
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (script) options.script = *script;
   std::istream& in = script ? static_cast<std::istream&>(file) : std::cin;
   playtest::Driver driver(options);
   return driver.Run(in, /*stopOnFailure=*/script.has_value());

@@ -65,6 +65,10 @@ std::pair<int, int> CampaignBattleFlow::ResolveReplayStageAfterLose(int lostLeve
 
 void CampaignBattleFlow::Initialize(BattleController& controller) {
   BattleFlowBase::Initialize(controller);
+  if (CampaignSpawn* spawner = spawn.Get()) {
+    spawner->OnSpawnedAll.Remove(this, &CampaignBattleFlow::OnSpawnedAll);
+    spawner->OnSpawnedAll.Add(this, &CampaignBattleFlow::OnSpawnedAll);
+  }
   if (LevelGenerator* generator = levelGenerator.Get()) generator->Initialize();
 }
 
@@ -112,6 +116,10 @@ void CampaignBattleFlow::OnCharacterDead(BaseCharacter& character) {
   } else {
     CheckLoseCondition();
   }
+}
+
+void CampaignBattleFlow::OnSpawnedAll() {
+  CheckWinCondition(IsSpawnEnemyAll(), BattleController::EnemyUnits().empty());
 }
 
 void CampaignBattleFlow::OnCompleteFight(LevelOutcome outcome) {

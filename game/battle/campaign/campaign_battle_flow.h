@@ -51,6 +51,7 @@ class CampaignBattleFlow : public BattleFlowBase {
 
  private:
   void SendTitle(int level, int wave);
+  void OnSpawnedAll();
   void LogStartLevel();
   void LogCompleteLevel();
   void LogFailLevel();

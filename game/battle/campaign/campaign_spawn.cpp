@@ -54,6 +54,7 @@ void CampaignSpawn::SpawnMap(int currentLevel) {
 void CampaignSpawn::SpawnEnemyCoroutine() {
   _campaignEventEnemy = SOCampaignData::Instance();
   _isSpawnEnemyAll = false;
+  _spawnedThisWave = 0;
   GenerateSpawnGrid(GetTransform().Position());
   StopRoutine(_spawnCts);
   _spawnCts = StartRoutine(SpawnEnemiesCoroutine());
@@ -137,12 +138,13 @@ engine::Routine CampaignSpawn::SpawnEnemiesCoroutine() {
     if (setup.RangeCount > 0) co_await SpawnEnemiesOfType(setup.RangeCount, WaveData::EnemyNameType::range);
   }
   _isSpawnEnemyAll = true;
+  if (_spawnedThisWave > 0) OnSpawnedAll.Dispatch();
 }
 
 engine::Routine CampaignSpawn::SpawnEnemiesOfType(int count, WaveData::EnemyNameType enemyUnitType) {
   co_await engine::NextFrame();
   for (int i = 0; i < count; ++i) {
-    SpawnEnemy(enemyUnitType);
+    if (SpawnEnemy(enemyUnitType)) ++_spawnedThisWave;
     co_await engine::NextFrame();
   }
 }

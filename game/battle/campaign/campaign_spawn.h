@@ -13,6 +13,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/signal.h"
 #include "platform/scene/template.h"
 
 namespace Games {
@@ -26,6 +27,10 @@ class CampaignSpawn : public engine::Component {
   engine::Vec2 spawnRectSize{8, 8};
   engine::Vec2 gridDivisions{4, 4};
   engine::Ref<engine::Object> mapSpawnParentPoint;
+
+  // Raised when a wave that spawned at least one enemy has spawned them all, so that a wave whose enemies
+  // all died while others were still arriving is decided then.
+  engine::Signal<> OnSpawnedAll;
 
   bool IsSpawnEnemyAll() const { return _isSpawnEnemyAll; }
   // The map on the field, spawning the first band's map when none is.
@@ -56,6 +61,7 @@ class CampaignSpawn : public engine::Component {
   engine::RoutineHandle _spawnCts;
   SOCampaignData* _campaignEventEnemy = nullptr;
   bool _isSpawnEnemyAll = false;
+  int _spawnedThisWave = 0;
   std::vector<engine::Vec3> _spawnPoints;
   // Only grows: each wave continues through the points where the previous one stopped.
   int currentSpawnIndex = 0;

@@ -31,6 +31,12 @@ BaseCharacter* BaseStatusEffect::Origin() const { return _origin.Get(); }
 IStatusEffect& BaseStatusEffect::Create(BaseCharacter* origin, BaseCharacter* target) {
   _origin = UnitRef(origin);
   _target = UnitRef(target);
+  // A clone from the pool starts from its template's defaults, not from what its last unit was given.
+  _damage = 0;
+  _damagePercent = 1;
+  _duration = 0;
+  _tickInterval = 1;
+  _hasCustomDamage = false;
   return *this;
 }
 

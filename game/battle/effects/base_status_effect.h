@@ -38,6 +38,7 @@ class BaseStatusEffect : public engine::Component, public IStatusEffect {
   // Damage x percent, a percent of 0 or less counting as 1.
   float TickDamage() const { return _damage * (_damagePercent > 0 ? _damagePercent : 1); }
 
+  // Also clears the damage, duration and interval a pooled clone kept from its last unit.
   IStatusEffect& Create(BaseCharacter* origin, BaseCharacter* target) override;
   IStatusEffect& SetDamageInit(float damage, float damagePercent) override;
   IStatusEffect& SetDuration(float duration) override;

@@ -16,7 +16,7 @@ void MagicWoolHealProjectile::OnCollisionCharacter() {
                                           DamageTextType::Healing, target);
   }
   if (data.hitFx && target) {
-    BattleSetup* setup = BattleSetup::Instance();
+    BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
     Korvex::Core::KXPool::Spawn(data.hitFx, target->PosByHits().Position(), 0,
                                 setup ? setup->VfxHolder.Get() : nullptr);
   }

@@ -12,10 +12,10 @@
 #include "game/battle/battle_skill_config.h"
 #include "game/battle/skills/battle_skill_data_save.h"
 #include "game/battle/skills/battle_skill_slot_data.h"
+#include "game/battle/skills/i_battle_skill.h"
 
 namespace Games {
 
-class IBattleSkill;
 
 class BattleSkillController : public Korvex::Core::MonoSingleton<BattleSkillController> {
  public:

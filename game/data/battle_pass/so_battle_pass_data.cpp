@@ -9,6 +9,8 @@ namespace Games {
 
 KX_CONFIG_ASSET(SOBattlePassData);
 
+SOBattlePassData* SOBattlePassData::Instance() { return ScriptableObjectSingleton::Instance(); }
+
 BattlePassDataSave& SOBattlePassData::Record() {
   if (!_battlePassDataSave) _battlePassDataSave = BattlePassDataSave::Create();
   return *_battlePassDataSave;

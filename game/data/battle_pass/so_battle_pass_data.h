@@ -20,6 +20,9 @@ namespace Games {
 
 class SOBattlePassData : public Korvex::Core::ScriptableObjectSingleton<SOBattlePassData> {
  public:
+  // Defined beside the class's registration, so that every user links it in.
+  static SOBattlePassData* Instance();
+
   static constexpr std::string_view RewardSource = "battle_pass";
 
   std::vector<BattlePassMilestoneData> listReward;

@@ -15,6 +15,8 @@ namespace Games {
 
 KX_CONFIG_ASSET(SODungeonData);
 
+SODungeonData* SODungeonData::Instance() { return ScriptableObjectSingleton::Instance(); }
+
 namespace {
 
 std::string RewardSprite(RewardType reward) {

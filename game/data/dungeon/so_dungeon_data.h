@@ -20,6 +20,9 @@ namespace Games {
 
 class SODungeonData : public Korvex::Core::ScriptableObjectSingleton<SODungeonData> {
  public:
+  // Defined beside the class's registration, so that every user links it in.
+  static SODungeonData* Instance();
+
   static constexpr double RefreshDurationSeconds = 72000;
 
   // The settings of one dungeon as the screens and the battle read them.

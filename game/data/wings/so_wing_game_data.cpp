@@ -9,6 +9,8 @@ namespace Games {
 
 KX_CONFIG_ASSET(SOWingGameData);
 
+SOWingGameData* SOWingGameData::Instance() { return ScriptableObjectSingleton::Instance(); }
+
 std::optional<WingTierConfig> SOWingGameData::GetTierConfig(int tierIndex) const {
   engine::Log::Info("Wing tier " + std::to_string(tierIndex));
   if (tierIndex < 0) return std::nullopt;

@@ -27,6 +27,9 @@ struct WingTierConfig {
 BOOST_DESCRIBE_STRUCT(WingTierConfig, (), (CraftCosts, LevelUpCosts))
 
 struct SOWingGameData : Korvex::Core::ScriptableObjectSingleton<SOWingGameData> {
+  // Defined beside the class's registration, so that every user links it in.
+  static SOWingGameData* Instance();
+
   int MaxLevel = 50;
   // The forge level (0-based) from which the wing slot opens the wing screen.
   int LevelUnlock = 5;

@@ -25,11 +25,12 @@ using engine::Vec2;
 using engine::Vec3;
 using Games::NavObstacle;
 
-// Draw order on the field: ground, then obstacles and doors, orbs over the units' feet, the fade on top.
+// Draw order on the field: ground, then obstacles and doors, the units (10 to 30), orbs over them, the fade
+// on top.
 constexpr int kGroundOrder = -100;
 constexpr int kObstacleOrder = -10;
 constexpr int kDoorOrder = -5;
-constexpr int kOrbOrder = 5;
+constexpr int kOrbOrder = 35;
 constexpr int kFadeOrder = 100;
 
 // The map art is 10.8 x 14.4; its top edge sits just above the field, so the walls and the gateway show.
@@ -137,7 +138,9 @@ Object& BuildBattleArena(Object& parent) {
 
   // The whole portrait screen at 100 pixels a unit, the field in its upper part below the top bar.
   Object& camera = Point(arena, "BattleCamera", {0, -3.3f});
-  camera.Add<engine::Camera>().SetSize(9.6f);
+  auto& view = camera.Add<engine::Camera>();
+  view.SetSize(9.6f);
+  view.SetBackground(engine::Color::Hex("#1E2240"));
 
   Point(arena, "MapParent", {0, 0});
   auto& generator = Point(arena, "LevelGenerator", {0, 0}).Add<Games::LevelGenerator>();

@@ -6,7 +6,11 @@
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
+#include "platform/render/sprites.h"
 #include "platform/scene/template.h"
+#include "scenes/kit/kit.h"
+#include "scenes/screens/tabs/tab_screens.h"
+#include "tests/core/core_test_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/custom_select_button.h"
 
@@ -117,6 +121,38 @@ TEST_F(TabScreens, TappingATabButtonOpensIt) {
   EXPECT_EQ(announced.back(), ScreenType::WingCraftScreen);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, true}));
   ASSERT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace Games
+
+namespace Games {
+namespace {
+
+using TabBarOfTheMainScreen = Korvex::Core::UI::tests::UITest;
+
+// The shipped bar: five tabs in the order shop, pets, battle, dungeons, wings, the bar's own selection
+// following the screen manager whether a tab is opened by code or by a tap.
+TEST_F(TabBarOfTheMainScreen, TabsStandInTheirFixedPlacesAndSwitch) {
+  engine::render::Sprites::AddSearchFolder((Korvex::Core::tests::RepoContentDir() / "art").string());
+  scenes::screens::RegisterTabScreens();
+  engine::Object& root = scenes::screens::BuildTabScreens(*canvasRoot);
+  ScreenManager* manager = ScreenManager::Instance();
+  ASSERT_EQ(manager->tabs.size(), 5u);
+  EXPECT_EQ(manager->tabs[ScreenManager::GamePlayTabIndex].screenType, ScreenType::GamePlayScreen);
+  EXPECT_EQ(manager->tabs[ScreenManager::DungeonTabIndex].screenType, ScreenType::DungeonScreen);
+  auto* bar = root.Find("Tabs")->Get<scenes::kit::Tabs>();
+  manager->OpenScreen(ScreenType::GamePlayScreen);
+  EXPECT_EQ(bar->Selected(), 2);
+  EXPECT_NE(manager->tabs[2].view->Get<GamePlayScreen>(), nullptr);
+
+  engine::Object* shop = root.Find("Tabs/ShopScreen");
+  ASSERT_NE(shop, nullptr);
+  Frame();
+  Tap(shop->Rect()->WorldRect().Center());
+  EXPECT_EQ(ScreenManager::currentScreenType(), ScreenType::ShopScreen);
+  EXPECT_EQ(bar->Selected(), 0);
+  EXPECT_FALSE(manager->tabs[2].view->ActiveSelf());
 }
 
 }  // namespace

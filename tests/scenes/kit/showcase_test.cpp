@@ -22,7 +22,7 @@ class ShowcaseTest : public KitTest {
     Content::Initialize(RepoRoot() / "content");
     Korvex::Core::UI::UIPopup<>::ResetStaticState();
     RegisterAll();
-    World::LoadSceneNow(FirstScene());
+    World::LoadSceneNow(kShowcaseScene);
     Frames(0.1f);
     showcase = World::FindFirst<KitShowcase>();
     ASSERT_NE(showcase, nullptr);
@@ -56,9 +56,11 @@ class ShowcaseTest : public KitTest {
   KitShowcase* showcase = nullptr;
 };
 
-TEST_F(ShowcaseTest, TheGameOpensOnTheKitScene) {
-  EXPECT_STREQ(FirstScene(), "Kit");
-  EXPECT_STREQ(MainScene(), "Kit");
+TEST_F(ShowcaseTest, TheKitSceneStaysBesideTheGamesScenes) {
+  EXPECT_STREQ(FirstScene(), "Loading");
+  EXPECT_STREQ(MainScene(), "Main");
+  EXPECT_TRUE(World::HasScene(FirstScene()));
+  EXPECT_TRUE(World::HasScene(MainScene()));
   EXPECT_EQ(World::ActiveScene().Name(), "Kit");
 }
 

@@ -1,0 +1,82 @@
+#include "game/data/game/user.h"
+
+#include "core/kx_logger.h"
+#include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/game/so_offline_earning_game_data.h"
+#include "game/data/player/player_model.h"
+#include "game/data/time/game_time.h"
+#include "game/screens/offer/offer_pack_data_save.h"
+#include "platform/scene/world.h"
+
+namespace Games {
+
+using TimeCustom::GameTime;
+
+namespace {
+constexpr std::string_view kTag = "User";
+}  // namespace
+
+UserDateSave& User::GetUserDateSave() {
+  if (!userDateSave_) userDateSave_ = UserDateSave::Create();
+  return *userDateSave_;
+}
+
+int User::_currentLevel() {
+  SORarityConfigData* forge = SORarityConfigData::Instance();
+  return forge ? forge->CurrentLevelRarity() : 0;
+}
+
+void User::Awake() {
+  // The loading scene holds "Main" back while a table is missing; should one still be absent, no record
+  // changes, so that the next start finds everything as it was.
+  if (!SOOfflineEarningGameData::Instance() || !SORarityConfigData::Instance()) {
+    Korvex::Core::KXLogger::Error(
+        kTag, "The offline-earnings or forge table is missing; the start check is skipped.");
+    return;
+  }
+  engine::World::PauseChanged().Add(this, &User::OnPauseChanged);
+  engine::World::FocusChanged().Add(this, &User::OnFocusChanged);
+  engine::World::Quitting().Add(this, &User::SaveLastOfflineTime);
+
+  UserDateSave& record = GetUserDateSave();
+  if (record.IsFirstLogin) {
+    // Through the balance's own variable: stored and announced, with no wallet source and no red-dot refresh.
+    Scripts::Model::PlayerModel::PlayerBrick().SetValue(kFirstStartBricks);
+    record.CompleteFirstLogin();
+    return;
+  }
+  // Each decides whether its offer is due; the offer's popup, when it exists, opens on that answer.
+  TriggerPack();
+  ShowOfflineEarning();
+}
+
+void User::OnDestroy() {
+  engine::World::PauseChanged().Remove(this, &User::OnPauseChanged);
+  engine::World::FocusChanged().Remove(this, &User::OnFocusChanged);
+  engine::World::Quitting().Remove(this, &User::SaveLastOfflineTime);
+}
+
+bool User::TriggerPack() {
+  if (_currentLevel() <= 2) return false;
+  return !OfferPackDataSave::Create().boughtWeaponPack;
+}
+
+bool User::ShowOfflineEarning() {
+  const SOOfflineEarningGameData* offline = SOOfflineEarningGameData::Instance();
+  if (!offline) return false;
+  const int64_t now = GameTime::Now();
+  UserDateSave& record = GetUserDateSave();
+  offlineSeconds_ = now - record.LastOfflineTime;
+  record.SaveLastOfflineTime(now);
+  return offline->CanClaimOfflineReward(*offlineSeconds_);
+}
+
+void User::SaveLastOfflineTime() { GetUserDateSave().SaveLastOfflineTime(GameTime::Now()); }
+
+void User::OnPauseChanged(bool paused) {
+  if (paused) SaveLastOfflineTime();
+}
+
+void User::OnFocusChanged(bool) { SaveLastOfflineTime(); }
+
+}  // namespace Games

@@ -1,0 +1,70 @@
+#include "scenes/main/main_scene.h"
+
+#include <string>
+
+#include "game/data/ads/ads_rule_custom_devar.h"
+#include "game/data/ads/log_cpagg_ads.h"
+#include "game/data/boost/boost_controller.h"
+#include "game/data/equipment/equiment_controller.h"
+#include "game/data/forge/forge_controller.h"
+#include "game/data/game/game_manager.h"
+#include "game/data/game/user.h"
+#include "game/data/inventory/inventory_controller.h"
+#include "game/data/mastery/mastery_controller.h"
+#include "game/data/mastery/mastery_manager.h"
+#include "game/data/pets/pet_controller.h"
+#include "game/data/power/player_power_controller.h"
+#include "game/data/tutorial/tutorial_step.h"
+#include "game/data/utils/executors.h"
+#include "game/data/wings/wing_controller.h"
+#include "scenes/battle/arena/battle_scene.h"
+#include "scenes/kit/kit.h"
+#include "scenes/screens/tabs/tab_screens.h"
+
+namespace scenes {
+
+using engine::Object;
+
+namespace {
+
+// One object per controller, named after it, under `parent`.
+template <typename T>
+T& Controller(Object& parent, std::string name) {
+  return Object::Create(std::move(name), &parent).Add<T>();
+}
+
+// Placed in the scene, not made on demand, so that each is set up before the game manager announces the
+// start and hears it.
+void BuildControllers() {
+  Object& controllers = Object::Create("Controllers");
+  Controller<Games::ForgeController>(controllers, "ForgeController");
+  Controller<Games::InventoryController>(controllers, "InventoryController");
+  Controller<Games::EquimentController>(controllers, "EquimentController");
+  Controller<Games::BoostController>(controllers, "BoostController");
+  Controller<Games::PlayerPowerController>(controllers, "PlayerPowerController");
+  Controller<Games::PetController>(controllers, "PetController");
+  Controller<Games::WingController>(controllers, "WingController");
+  Controller<Games::MasteryManager>(controllers, "MasteryManager");
+  Controller<Games::MasteryController>(controllers, "MasteryController");
+  Controller<Games::Scripts::Tutorial::TutorialController>(controllers, "TutorialController");
+  Controller<Games::LogCPAGGAds>(controllers, "LogCPAGGAds");
+  Controller<Games::AdsRuleCustomDevar>(controllers, "AdsRuleCustomDevar");
+  Controller<Games::Scripts::Utils::Executors>(controllers, "Executors");
+}
+
+}  // namespace
+
+void BuildMainScene() {
+  Object& screen = kit::ScreenCanvas("MainScreen");
+
+  BuildControllers();
+  // The fight shows through the screen's upper part and goes on behind every tab.
+  battle::BuildCampaignBattle();
+  screens::BuildTabScreens(screen);
+  // The user's start check runs as it is set up, before the game manager's first frame.
+  Object& game = Object::Create("GameManager");
+  game.Add<Games::GameManager>();
+  game.Add<Games::User>();
+}
+
+}  // namespace scenes
