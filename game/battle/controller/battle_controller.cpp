@@ -108,7 +108,11 @@ void BattleController::OnDisable() {
   _enemyTargetSystem.reset();
 }
 
-std::map<BattleType, IBattleFlow*>& BattleController::DicBattleFlow() {
+IBattleFlow* BattleController::ActiveFlow() const {
+  return dynamic_cast<IBattleFlow*>(_currentActiveFlow.Get());
+}
+
+std::map<BattleType, engine::Ref<engine::Component>>& BattleController::DicBattleFlow() {
   if (_flowsBuilt) return _dicBattleFlow;
   _flowsBuilt = true;
   for (const engine::Ref<engine::Object>& object : battleFlows) {
@@ -116,7 +120,7 @@ std::map<BattleType, IBattleFlow*>& BattleController::DicBattleFlow() {
     if (!flowObject) continue;
     IBattleFlow* flow = flowObject->Get<IBattleFlow>();
     if (!flow) continue;
-    if (!_dicBattleFlow.emplace(flow->Type(), flow).second) {
+    if (!_dicBattleFlow.emplace(flow->Type(), dynamic_cast<engine::Component*>(flow)).second) {
       _flowsBuilt = false;
       _dicBattleFlow.clear();
       throw std::invalid_argument(
@@ -129,10 +133,11 @@ std::map<BattleType, IBattleFlow*>& BattleController::DicBattleFlow() {
 IBattleFlow* BattleController::CreateFlow(BattleType battleType) {
   auto& flows = DicBattleFlow();
   auto found = flows.find(battleType);
-  if (found == flows.end())
+  IBattleFlow* flow = found == flows.end() ? nullptr : dynamic_cast<IBattleFlow*>(found->second.Get());
+  if (!flow)
     throw std::out_of_range(
         fmt::format("No battle mode of type {} is registered.", static_cast<int>(battleType)));
-  return found->second;
+  return flow;
 }
 
 void BattleController::RescanNavigation() {
@@ -148,8 +153,7 @@ void BattleController::StartFlow(BattleType battleType, int level, int wave) {
   if (Korvex::Core::MonoSingletonSession::IsQuitting()) return;
   CleanupActiveFlow();
   IBattleFlow* flow = CreateFlow(battleType);
-  _currentActiveFlow = flow;
-  _currentActiveFlowComponent = dynamic_cast<engine::Component*>(flow);
+  _currentActiveFlow = dynamic_cast<engine::Component*>(flow);
   if (LoadingBattle* loading = loadingBattle.Get()) loading->Loading();
   flow->MyTransform().SetActive(true);
   flow->Initialize(*this);
@@ -286,9 +290,9 @@ void BattleController::CleanupActiveFlow() {
   IBattleFlow* flow = ActiveFlow();
   if (!flow) return;
   flow->Exit();
-  for (auto& [type, registered] : DicBattleFlow()) registered->MyTransform().SetActive(false);
-  _currentActiveFlow = nullptr;
-  _currentActiveFlowComponent.Reset();
+  for (auto& [type, registered] : DicBattleFlow())
+    if (auto* mode = dynamic_cast<IBattleFlow*>(registered.Get())) mode->MyTransform().SetActive(false);
+  _currentActiveFlow.Reset();
   SetUpdateManagerActive(false);
   _pendingOutcome = LevelOutcome::None;
   _isResolvingLevel = false;

@@ -58,7 +58,7 @@ class BattleController : public Korvex::Core::MonoSingleton<BattleController> {
   int CurrentWave() const { return _currentWave; }
   bool IsResolvingLevel() const { return _isResolvingLevel; }
   LevelOutcome PendingOutcome() const { return _pendingOutcome; }
-  IBattleFlow* ActiveFlow() const { return _currentActiveFlow; }
+  IBattleFlow* ActiveFlow() const;
 
   // Ends whatever mode runs and starts the given one at (level, wave), both 0-based.
   void StartFlow(BattleType battleType, int level, int wave);
@@ -92,7 +92,8 @@ class BattleController : public Korvex::Core::MonoSingleton<BattleController> {
   void Update() override;
 
  private:
-  std::map<BattleType, IBattleFlow*>& DicBattleFlow();
+  // Modes are held by their components, so a destroyed mode object is never called.
+  std::map<BattleType, engine::Ref<engine::Component>>& DicBattleFlow();
   IBattleFlow* CreateFlow(BattleType battleType);
   void RescanNavigation();
   void SetUpdateManagerActive(bool active);
@@ -112,8 +113,7 @@ class BattleController : public Korvex::Core::MonoSingleton<BattleController> {
   BattleType _currentBattleType = BattleType::Camp;
   std::unique_ptr<TargetingJobSystem> _playerTargetSystem;
   std::unique_ptr<TargetingJobSystem> _enemyTargetSystem;
-  IBattleFlow* _currentActiveFlow = nullptr;
-  engine::Ref<engine::Component> _currentActiveFlowComponent;
+  engine::Ref<engine::Component> _currentActiveFlow;
   std::vector<BaseCharacter*> _characters;
   std::vector<BaseCharacter*> _enemyUnits;
   std::vector<BaseCharacter*> _playerUnits;
@@ -123,7 +123,7 @@ class BattleController : public Korvex::Core::MonoSingleton<BattleController> {
   LevelOutcome _pendingOutcome = LevelOutcome::None;
   bool _isResolvingLevel = false;
   bool _flowsBuilt = false;
-  std::map<BattleType, IBattleFlow*> _dicBattleFlow;
+  std::map<BattleType, engine::Ref<engine::Component>> _dicBattleFlow;
   float _targetUpdateTimer = 0;
   BattleState _stateBattle = BattleState::None;
 };

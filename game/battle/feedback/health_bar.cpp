@@ -15,8 +15,11 @@ namespace Games {
 void HealthBar::ApplyClip(engine::SpriteRenderer* renderer, float value) {
   if (!renderer) return;
   // Cut off from the right: the kept share of the sprite runs from its left edge.
+  // The clip reaches past the sprite's top and bottom so that only its right side is ever cut.
   engine::Rect rect = renderer->LocalRect();
   rect.width *= 1 - value;
+  rect.y -= rect.height;
+  rect.height *= 3;
   renderer->SetClipRect(rect, engine::ClipSpace::Local);
 }
 

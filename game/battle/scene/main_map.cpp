@@ -1,6 +1,7 @@
 #include "game/battle/scene/main_map.h"
 
 #include "core/audio_manager.h"
+#include "game/data/game/audio_id.h"
 #include "game/data/signals/game_signal.h"
 #include "platform/animation/tweens.h"
 #include "platform/scene/transform.h"
@@ -46,10 +47,7 @@ void MainMap::DoKill() {
 void MainMap::OnLevelWon(int) {
   DoKill();
   IsOpen = false;
-  // Silent while the sound is not preloaded.
-  if (Korvex::Core::AudioManager::IdentityPtr sound;
-      Korvex::Core::AudioManager::TryGetIdentity("SFX_open_door", sound))
-    Korvex::Core::AudioManager::PlayAudio(sound);
+  Korvex::Core::AudioManager::PlayAudio(AudioID::SFX_open_door());
   engine::Object* door1 = MainDoor_1.Get();
   engine::Object* door2 = MainDoor_2.Get();
   _sequence = engine::Tweens::NewSequence();

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/data/equipment/so_base_equip_data.h"
 #include "game/battle/units/unit_attack_type.h"
+#include "game/data/equipment/so_base_equip_data.h"
 
 namespace Games {
 

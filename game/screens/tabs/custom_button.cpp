@@ -1,6 +1,7 @@
 #include "game/screens/tabs/custom_button.h"
 
 #include "core/audio_manager.h"
+#include "game/data/game/audio_id.h"
 #include "platform/animation/tweens.h"
 
 namespace Games {
@@ -18,11 +19,6 @@ void CustomButton::OnPointerUp(const engine::PointerEventData& event) {
   _btnTween = engine::Tweens::Scale(GetTransform(), baseScale, easingTime).SetEase(ease);
 }
 
-void CustomButton::PlayClickSound() {
-  // Silent while the sound is not preloaded.
-  if (Korvex::Core::AudioManager::IdentityPtr sound;
-      Korvex::Core::AudioManager::TryGetIdentity("ButtonClick", sound))
-    Korvex::Core::AudioManager::PlayAudio(sound);
-}
+void CustomButton::PlayClickSound() { Korvex::Core::AudioManager::PlayAudio(AudioID::ButtonClick()); }
 
 }  // namespace Games

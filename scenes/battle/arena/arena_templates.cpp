@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/effects/pooled_effect.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/generated_obstacle.h"
 #include "game/battle/scene/level_generator.h"
@@ -12,6 +13,7 @@
 #include "game/battle/scene/nav_obstacle.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/template.h"
@@ -114,6 +116,26 @@ constexpr MapArt kMaps[] = {{"MainMap_Meadow", "map_meadow"},
                             {"MainMap_Graveyard", "map_graveyard"},
                             {"MainMap_Snow", "map_snow"}};
 
+// A soft puff left where a unit fell; it stays behind when the unit leaves the field.
+void BuildDeadUnit(Object& root) {
+  root.Add<Games::PooledEffect>().lifeTime = 0.7f;
+  auto& particles = root.Add<engine::ParticleSystem>();
+  auto& settings = particles.Settings();
+  settings.looping = false;
+  settings.duration = 0.3f;
+  settings.rateOverTime = 0;
+  settings.bursts = {{0, 6}};
+  settings.maxParticles = 8;
+  settings.startLifetime = {0.35f, 0.55f};
+  settings.startSpeed = {0.4f, 1.2f};
+  settings.startSize = {0.45f, 0.8f};
+  settings.shape = engine::EmitShape::Point;
+  settings.sprite = engine::render::Sprites::Get("fx_death_puff");
+  settings.sizeOverLifetime = engine::Curve(0.6f, 1.2f);
+  settings.colorOverLifetime = engine::Gradient(engine::Color::White(), engine::Color::White().WithAlpha(0));
+  particles.SetSortingOrder(kOrbOrder - 1);
+}
+
 std::string LayoutId(size_t index) { return "ObstacleLayout_" + std::to_string(index + 1); }
 
 }  // namespace
@@ -124,6 +146,7 @@ void RegisterArenaTemplates() {
   for (size_t i = 0; i < ObstacleLayouts().size(); ++i)
     engine::Templates::Register(LayoutId(i),
                                 [i](Object& root) { BuildObstacleLayout(root, ObstacleLayouts()[i]); });
+  engine::Templates::Register(std::string(kDeadUnit), BuildDeadUnit);
   engine::Templates::Register(std::string(kLootOrb), [](Object& root) {
     root.Add<Games::LootDrop>();
     Sprite(root, "fx_loot_orb", kOrbOrder);
@@ -167,6 +190,7 @@ Object& BuildBattleArena(Object& parent) {
   setup.ProjectileHolder = &Point(setupObject, "ProjectileHolder", {0, 0});
   setup.PetHolder = &Point(setupObject, "PetHolder", {0, 0});
   setup.LootExpPrefab = engine::Templates::Find(kLootOrb);
+  setup.DeadUnitPrefab = engine::Templates::Find(kDeadUnit);
   // The hero before gear: a few hits take a first-wave enemy, and it outlasts a first wave unhurt by much.
   using Games::CharacterStatType;
   setup.BaseStatPlayerInfo.stats = {{CharacterStatType::Hp, 300, 300},

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 
 #include "core/mono_singleton_session.h"
 #include "game/battle/campaign/campaign_battle_flow.h"
@@ -205,6 +206,54 @@ TEST_F(CampaignFlow, LeavingMidFightFailsTheOpenLevelOnce) {
   flow->Exit();
   EXPECT_TRUE(Events().empty());
   EXPECT_TRUE(BattleController::Characters().empty());
+}
+
+// Melee enemies arrive first, one a frame after a frame's pause, then the ranged ones; the wave counts as
+// fully spawned only after the last.
+TEST_F(CampaignFlow, EnemiesArriveOneAFrameMeleeFirst) {
+  PlayerModel::ProgressData().SetStage(0, 4);
+  controller->StartFlow(BattleType::Camp, 0, 4);
+  const CampaignEnemySpawnWaveSetupEntry setup =
+      SOCampaignData::Instance()->GetEnemySpawnWaveSetupFromTextTest(0, 4);
+  ASSERT_EQ(setup.MeleeCount, 3);
+  ASSERT_EQ(setup.RangeCount, 2);
+  std::vector<std::string> arrivals;
+  for (int frame = 0; frame < 12; ++frame) {
+    engine::World::Tick(kStep);
+    const auto& enemies = BattleController::EnemyUnits();
+    if (enemies.size() > arrivals.size()) {
+      ASSERT_EQ(enemies.size(), arrivals.size() + 1) << "one enemy a frame";
+      arrivals.push_back(enemies.back()->Owner().SourceTemplate()->id);
+    }
+    if (arrivals.size() < 5) EXPECT_FALSE(flow->IsSpawnEnemyAll());
+  }
+  EXPECT_TRUE(flow->IsSpawnEnemyAll());
+  EXPECT_EQ(arrivals, (Texts{"EnemyMelee", "EnemyMelee", "EnemyMelee", "EnemyRange", "EnemyRange"}));
+  // Every enemy stands on the grid's upper half, where the hero can reach it.
+  for (BaseCharacter* enemy : BattleController::EnemyUnits()) EXPECT_GE(enemy->Position().y, -1.f);
+}
+
+// Levels 0 to 4 share a map and level 5 swaps in the next; the grid keeps only the upper half's cells
+// outside the minimum radius, on walkable points the hero's spawn point reaches.
+TEST_F(CampaignFlow, MapsSwapByBandAndTheGridUsesTheUpperHalf) {
+  auto* spawn = controller->battleFlows.front()->GetInChildren<CampaignSpawn>(true);
+  spawn->SpawnMap(0);
+  MainMap* first = spawn->CurrentMap();
+  spawn->SpawnMap(4);
+  EXPECT_EQ(spawn->CurrentMap(), first);
+  spawn->SpawnMap(5);
+  ASSERT_NE(spawn->CurrentMap(), nullptr);
+  EXPECT_NE(spawn->CurrentMap(), first);
+  EXPECT_EQ(spawn->CurrentMap()->Owner().SourceTemplate()->id, "MainMap_Desert");
+
+  const engine::Vec3 center(0, -1, 0);
+  spawn->GenerateSpawnGrid(center);
+  ASSERT_FALSE(spawn->SpawnPoints().empty());
+  EXPECT_LE(spawn->SpawnPoints().size(), 8u);
+  for (const engine::Vec3& point : spawn->SpawnPoints()) {
+    EXPECT_GE(point.y, center.y);
+    EXPECT_GT(glm::length(engine::Vec2(point - center)), spawn->radiusSpawnEnemyMin - 0.3f);
+  }
 }
 
 // The stage rules: the next stage after a win and the replay stage after a loss.
