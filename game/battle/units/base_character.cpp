@@ -17,6 +17,7 @@
 #include "game/battle/fsm/character_state_update_manager.h"
 #include "game/data/signals/game_signal.h"
 #include "platform/navigation/follower_agent.h"
+#include "platform/navigation/nav_grid.h"
 #include "platform/scene/object.h"
 
 namespace Games {
@@ -116,8 +117,13 @@ engine::Vec3 BaseCharacter::GetAttackApproachDestination() const {
   else
     direction = {0, 1};
   float distance = std::max(GetAttackApproachDistance(target) - GetStopDistance(), 0.0f);
-  return {targetPosition.x + direction.x * distance, targetPosition.y + direction.y * distance,
-          targetPosition.z};
+  engine::Vec3 approach{targetPosition.x + direction.x * distance, targetPosition.y + direction.y * distance,
+                        targetPosition.z};
+  // Behind an obstacle the approach point is blocked and its nearest free point may lie out of range on this
+  // side: walking round to the target itself ends in range, where the move state stops.
+  if (engine::NavGrid* grid = engine::NavGrid::Active(); grid && !grid->IsWalkable(engine::Vec2(approach)))
+    return targetPosition;
+  return approach;
 }
 
 bool BaseCharacter::HasReachedDestination() const {

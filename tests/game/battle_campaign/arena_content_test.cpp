@@ -7,6 +7,9 @@
 #include "core/mono_singleton_session.h"
 #include "game/battle/scene/level_generator.h"
 #include "game/battle/scene/main_map.h"
+#include "game/battle/scene/nav_obstacle.h"
+#include "game/battle/units/enemy_character.h"
+#include "platform/navigation/follower_agent.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
@@ -73,6 +76,40 @@ TEST_F(ArenaContent, NoLayoutSealsOffARegionAndTheGateOpensTheWayOut) {
     Korvex::Core::KXPool::DeSpawn(&map->Owner());
   }
   EXPECT_GE(maps, 3);
+}
+
+// Two fighters on either side of an obstacle, each out of the other's reach: the point each would walk to
+// lies inside the obstacle, so each walks round to the other instead of stopping at the obstacle's edge.
+TEST_F(ArenaContent, FightersSplitByAnObstacleStillWalkToEachOther) {
+  Object& arena = Object::Create("Arena");
+  auto& grid = arena.Add<engine::NavGrid>();
+  grid.SetArea({-5, -4, 10, 8}, 0.2f);
+  Object& rock = Object::Create("rock", &arena);
+  rock.GetTransform().SetPosition(engine::Vec3(1.4f, -0.6f, 0));
+  rock.Add<NavObstacle>().radius = 0.45f;
+  const std::vector<BaseStat> stats = {{CharacterStatType::Hp, 50, 50},
+                                       {CharacterStatType::MeleeRange, 0.9f, 0.9f}};
+  const auto unit = [&](const char* name, engine::Vec3 at) -> BaseCharacter& {
+    Object& o = Object::Create(name);
+    auto& agent = o.Add<engine::FollowerAgent>();
+    agent.SetRadius(0.35f);
+    agent.SetStopDistance(0.1f);
+    auto& character = o.Add<EnemyCharacter>();
+    character.followerEntity = &agent;
+    character.WarpTo(at);
+    character.OnCreate(stats);
+    return character;
+  };
+  BaseCharacter& left = unit("left", {0.85f, -0.57f, 0});
+  BaseCharacter& right = unit("right", {1.99f, -0.68f, 0});
+  left.SetTarget(&right);
+  ASSERT_FALSE(left.IsEnoughRangeToAttack());
+  const engine::Vec2 goal(left.GetAttackApproachDestination());
+  ASSERT_TRUE(grid.IsWalkable(goal));
+  std::vector<engine::Vec2> path;
+  ASSERT_TRUE(grid.FindPath(engine::Vec2(left.Position()), goal, path));
+  EXPECT_LT(glm::length(path.back() - engine::Vec2(right.Position())), 0.9f)
+      << "the walk must end within reach of the other fighter";
 }
 
 }  // namespace
