@@ -63,7 +63,7 @@ BattleState BattleController::StateBattle() {
 }
 
 void BattleController::SetStateBattleStatic(BattleState state) {
-  if (BattleController* self = Instance()) self->ApplyBattleState(state, -1, -1);
+  if (BattleController* self = Registered()) self->ApplyBattleState(state, -1, -1);
 }
 
 CharacterStateUpdateManager* BattleController::UpdateManager() const {

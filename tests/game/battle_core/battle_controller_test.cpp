@@ -103,11 +103,13 @@ TEST_F(BattleControllerTest, TheNextStageStartsInsideTheEndOfTheLastAndIgnoresWh
   controller->StartFlow(BattleType::Camp, 0, 4);
   auto& hero = MakeUnit<PlayerCharacter>("Hero", TeamId::Player, Vec3(0, 0, 0));
   Spawn(hero, UnitStats{});
+  bool started = false;
   flow.onEndFight = [&](LevelOutcome) {
+    if (started) return;
+    started = true;
     EXPECT_TRUE(controller->IsResolvingLevel());
     controller->RequestCompleteFight(LevelOutcome::Lose);
     EXPECT_EQ(controller->PendingOutcome(), LevelOutcome::None);
-    flow.onEndFight = nullptr;
     controller->StartStage(1, 0);
   };
   controller->RequestCompleteFight(LevelOutcome::Win);
