@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/kx_pool.h"
 #include "core/time_manager.h"
@@ -117,7 +118,7 @@ void BaseProjectile::LookAtDirection(engine::Vec2 direction) {
     return;
   }
   // The signed angle from up (0, 1) to the direction, counter-clockwise positive.
-  const float degrees = std::atan2(-direction.x, direction.y) * 180.0f / 3.14159265358979f;
+  const float degrees = std::atan2(-direction.x, direction.y) * 180.0f / std::numbers::pi_v<float>;
   GetTransform().SetRotation(degrees);
 }
 

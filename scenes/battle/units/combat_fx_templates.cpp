@@ -13,6 +13,7 @@
 #include "platform/render/text/world_text.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/template.h"
+#include "scenes/battle/units/parts.h"
 
 namespace scenes::battle {
 
@@ -21,13 +22,6 @@ namespace {
 using engine::Color;
 using engine::Object;
 using Games::DamageTextType;
-
-engine::SpriteRenderer& Sprite(Object& object, std::string_view id, int order) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  renderer.SetSprite(engine::render::Sprites::Get(id));
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 struct ProjectileLook {
   std::string_view id;

@@ -33,6 +33,7 @@
 #include "platform/render/sprites.h"
 #include "platform/scene/template.h"
 #include "scenes/battle/units/combat_fx_templates.h"
+#include "scenes/battle/units/parts.h"
 
 namespace scenes::battle {
 
@@ -72,19 +73,6 @@ constexpr Vec2 kSwingReach{0.15f, 0.5f};
 constexpr Vec2 kDrawReach{0.3f, 0.45f};
 constexpr float kAttackLength = 0.5f;
 constexpr float kStrikeTime = 0.25f;
-
-Object& Point(Object& parent, std::string name, Vec2 at) {
-  Object& point = Object::Create(std::move(name), &parent);
-  point.GetTransform().SetLocalPosition(at);
-  return point;
-}
-
-engine::SpriteRenderer& Sprite(Object& object, std::string_view id, int order) {
-  auto& renderer = object.Add<engine::SpriteRenderer>();
-  if (!id.empty()) renderer.SetSprite(engine::render::Sprites::Get(id));
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 engine::SpriteRenderer& Part(Object& parent, std::string name, Vec2 at, std::string_view art, int order) {
   return Sprite(Point(parent, std::move(name), at), art, order);
