@@ -42,6 +42,9 @@ int CampaignLootExp::RollLootDropCount() const {
 void CampaignLootExp::Spawn(engine::Vec2 pos) {
   BattleSetup* setup = BattleSetup::Instance();
   if (!setup) return;
+  // Orbs that a holder clean-up returned to their pool may come back as new ones; forget them first.
+  std::erase_if(_lootDropList,
+                [](const engine::Ref<LootDrop>& orb) { return !orb || !orb->Owner().ActiveInHierarchy(); });
   const int count = RollLootDropCount();
   for (int i = 0; i < count; ++i) {
     const float angle = engine::Random::Range(0.f, 2 * std::numbers::pi_v<float>);

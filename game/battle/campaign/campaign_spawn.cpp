@@ -66,9 +66,9 @@ void CampaignSpawn::StopSpawn() {
 }
 
 Vec2 CampaignSpawn::CellSize() const {
-  const float columns = std::max(gridDivisions.x, 1.f);
-  const float rows = std::max(gridDivisions.y, 1.f);
-  return {spawnRectSize.x / columns, spawnRectSize.y / rows};
+  const int columns = std::max(gridDivisions.x, 1);
+  const int rows = std::max(gridDivisions.y, 1);
+  return {spawnRectSize.x / static_cast<float>(columns), spawnRectSize.y / static_cast<float>(rows)};
 }
 
 Vec2 CampaignSpawn::ReachableFrom() {
@@ -79,8 +79,8 @@ Vec2 CampaignSpawn::ReachableFrom() {
 
 void CampaignSpawn::GenerateSpawnGrid(Vec3 center) {
   _spawnPoints.clear();
-  const int columns = std::max(static_cast<int>(gridDivisions.x), 1);
-  const int rows = std::max(static_cast<int>(gridDivisions.y), 1);
+  const int columns = std::max(gridDivisions.x, 1);
+  const int rows = std::max(gridDivisions.y, 1);
   const Vec2 cell = CellSize();
   engine::NavGrid* grid = engine::NavGrid::Active();
   const Vec2 from = ReachableFrom();

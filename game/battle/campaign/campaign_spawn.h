@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "game/battle/campaign/so_campaign_data.h"
 #include "game/battle/wave_data.h"
 #include "platform/base/math.h"
@@ -25,7 +27,8 @@ class CampaignSpawn : public engine::Component {
  public:
   float radiusSpawnEnemyMin = 1;
   engine::Vec2 spawnRectSize{8, 8};
-  engine::Vec2 gridDivisions{4, 4};
+  // Columns (x) and rows (y) of the spawn grid.
+  glm::ivec2 gridDivisions{4, 4};
   engine::Ref<engine::Object> mapSpawnParentPoint;
 
   // Raised when a wave that spawned at least one enemy has spawned them all, so that a wave whose enemies

@@ -87,6 +87,39 @@ bool DataLines(std::string_view text, std::vector<std::string_view>& lines, std:
   return true;
 }
 
+// Both sheets: two header lines, then one entry a line with the level, the wave and the sheet's own
+// values from cell 3 on. The first bad line ends the parse, keeping the entries read before it.
+template <typename Entry, typename ReadValues>
+bool ParseSheet(std::string_view text, std::vector<Entry>& entries, std::string& error,
+                std::string_view valuesError, ReadValues readValues) {
+  entries.clear();
+  error.clear();
+  std::vector<std::string_view> lines;
+  if (!DataLines(text, lines, error)) return false;
+  int level = 0;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const size_t line = i + 1;
+    const std::vector<std::string_view> cells = Split(lines[i], '\t');
+    if (cells.size() < 7) {
+      error = fmt::format("Invalid column count at line {0}.", line);
+      return false;
+    }
+    Entry entry;
+    if (!ParseStage(cells, line, level, entry.Wave, error)) return false;
+    entry.Level = level;
+    if (!readValues(std::span<const std::string_view>(cells), entry)) {
+      error = fmt::format("{0} at line {1}.", valuesError, line);
+      return false;
+    }
+    entries.push_back(entry);
+  }
+  if (entries.empty()) {
+    error = "No data rows parsed.";
+    return false;
+  }
+  return true;
+}
+
 // The row for a display stage: an exact match, else the last row when the stage lies past it.
 template <typename Entry>
 const Entry* FindRow(const std::vector<Entry>& rows, int displayLevel, int displayWave) {
@@ -135,17 +168,19 @@ std::vector<const SOBaseEquipData*> SOCampaignData::ResolveItems(
   std::vector<const SOBaseEquipData*> items;
   SOEquimentGameData* catalogue = SOEquimentGameData::Instance();
   if (!catalogue) return items;
-  for (const std::string& id : config.equipVisuals) {
+  const auto find = [catalogue](const std::string& id) -> const SOBaseEquipData* {
     for (const auto& slot : catalogue->LstEquipSlotTypes) {
       if (!slot || !slot->SOEquipDatas) continue;
       for (const auto& data : *slot->SOEquipDatas)
-        if (data && data->Id == id) {
-          items.push_back(data.get());
-          goto found;
-        }
+        if (data && data->Id == id) return data.get();
     }
-    engine::Log::Warning("Campaign enemy look names an unknown item '" + id + "'");
-  found:;
+    return nullptr;
+  };
+  for (const std::string& id : config.equipVisuals) {
+    if (const SOBaseEquipData* item = find(id))
+      items.push_back(item);
+    else
+      engine::Log::Warning("Campaign enemy look names an unknown item '" + id + "'");
   }
   return items;
 }
@@ -233,66 +268,27 @@ bool SOCampaignData::TryParseEnemyCount(std::string_view raw, int& count) {
 bool SOCampaignData::TryParseCampaignEnemyStatText(std::string_view text,
                                                    std::vector<CampaignEnemyStatTextTestEntry>& entries,
                                                    std::string& error) {
-  entries.clear();
-  error.clear();
-  std::vector<std::string_view> lines;
-  if (!DataLines(text, lines, error)) return false;
-  int level = 0;
-  for (size_t i = 2; i < lines.size(); ++i) {
-    const size_t line = i + 1;
-    const std::vector<std::string_view> cells = Split(lines[i], '\t');
-    if (cells.size() < 7) {
-      error = fmt::format("Invalid column count at line {0}.", line);
-      return false;
-    }
-    CampaignEnemyStatTextTestEntry entry;
-    if (!ParseStage(cells, line, level, entry.Wave, error)) return false;
-    entry.Level = level;
-    if (!ParseDecimal(Trim(cells[3]), entry.MeleeDmg) || !ParseDecimal(Trim(cells[4]), entry.MeleeHp) ||
-        !ParseDecimal(Trim(cells[5]), entry.RangeDmg) || !ParseDecimal(Trim(cells[6]), entry.RangeHp)) {
-      error = fmt::format("Invalid Dmg/Hp values at line {0}.", line);
-      return false;
-    }
-    entries.push_back(entry);
-  }
-  if (entries.empty()) {
-    error = "No data rows parsed.";
-    return false;
-  }
-  return true;
+  return ParseSheet(text, entries, error, "Invalid Dmg/Hp values",
+                    [](std::span<const std::string_view> cells, CampaignEnemyStatTextTestEntry& entry) {
+                      return ParseDecimal(Trim(cells[3]), entry.MeleeDmg) &&
+                             ParseDecimal(Trim(cells[4]), entry.MeleeHp) &&
+                             ParseDecimal(Trim(cells[5]), entry.RangeDmg) &&
+                             ParseDecimal(Trim(cells[6]), entry.RangeHp);
+                    });
 }
 
 bool SOCampaignData::TryParseCampaignEnemySpawnWaveSetupText(
     std::string_view text, std::vector<CampaignEnemySpawnWaveSetupEntry>& entries, std::string& error) {
-  entries.clear();
-  error.clear();
-  std::vector<std::string_view> lines;
-  if (!DataLines(text, lines, error)) return false;
-  int level = 0;
-  for (size_t i = 2; i < lines.size(); ++i) {
-    const size_t line = i + 1;
-    const std::vector<std::string_view> cells = Split(lines[i], '\t');
-    if (cells.size() < 7) {
-      error = fmt::format("Invalid column count at line {0}.", line);
-      return false;
-    }
-    CampaignEnemySpawnWaveSetupEntry entry;
-    if (!ParseStage(cells, line, level, entry.Wave, error)) return false;
-    entry.Level = level;
-    if (!ParseWhole(Trim(cells[3]), entry.ExpCompleteWave) ||
-        !TryParseEnemyCount(cells[5], entry.MeleeCount) || !TryParseEnemyCount(cells[6], entry.RangeCount)) {
-      error = fmt::format("Invalid Exp/Count values at line {0}.", line);
-      return false;
-    }
-    entry.MeleeCount = std::max(entry.MeleeCount, 0);
-    entry.RangeCount = std::max(entry.RangeCount, 0);
-    entries.push_back(entry);
-  }
-  if (entries.empty()) {
-    error = "No data rows parsed.";
-    return false;
-  }
-  return true;
+  return ParseSheet(text, entries, error, "Invalid Exp/Count values",
+                    [](std::span<const std::string_view> cells, CampaignEnemySpawnWaveSetupEntry& entry) {
+                      if (!ParseWhole(Trim(cells[3]), entry.ExpCompleteWave) ||
+                          !TryParseEnemyCount(cells[5], entry.MeleeCount) ||
+                          !TryParseEnemyCount(cells[6], entry.RangeCount))
+                        return false;
+                      entry.MeleeCount = std::max(entry.MeleeCount, 0);
+                      entry.RangeCount = std::max(entry.RangeCount, 0);
+                      return true;
+                    });
 }
 
 }  // namespace Games

@@ -42,6 +42,9 @@ constexpr float kMapHeight = 14.4f;
 constexpr float kWallBottom = kMapTop - 1.5f;
 constexpr float kGateHalf = 2;
 constexpr float kDoorY = kMapTop - 0.75f;
+// Units stand with their middle on the grid: the blocks reach this far below the wall's face, so that no
+// body overlaps the wall.
+constexpr float kBodySkin = 0.35f;
 
 Object& Point(Object& parent, std::string name, Vec2 at) {
   Object& point = Object::Create(std::move(name), &parent);
@@ -69,8 +72,8 @@ void BuildMainMap(Object& root, std::string_view ground) {
   auto& map = root.Add<Games::MainMap>();
   Sprite(Point(root, "ground", {0, kMapTop - kMapHeight / 2}), ground, kGroundOrder);
   const float wallWidth = kFieldWidth / 2 - kGateHalf;
-  Block(root, "wallLeft", {-kFieldWidth / 2, kWallBottom, wallWidth, 1.6f});
-  Block(root, "wallRight", {kGateHalf, kWallBottom, wallWidth, 1.6f});
+  Block(root, "wallLeft", {-kFieldWidth / 2, kWallBottom - kBodySkin, wallWidth, 1.6f + kBodySkin});
+  Block(root, "wallRight", {kGateHalf, kWallBottom - kBodySkin, wallWidth, 1.6f + kBodySkin});
   Object& left = Point(root, "MainDoor_1", {0, kDoorY});
   Sprite(left, "door_gate_left", kDoorOrder);
   Object& right = Point(root, "MainDoor_2", {0, kDoorY});
@@ -79,7 +82,9 @@ void BuildMainMap(Object& root, std::string_view ground) {
   map.MainDoor_2 = &right;
   // From the doors up past the field's edge, so nothing stands in the gateway while they are shut.
   map.gateBlock =
-      &Block(root, "gateBlock", {-kGateHalf, kDoorY - 0.4f, 2 * kGateHalf, kMapTop - kDoorY + 0.6f}).Owner();
+      &Block(root, "gateBlock",
+             {-kGateHalf, kWallBottom - kBodySkin, 2 * kGateHalf, kMapTop - kWallBottom + kBodySkin + 0.2f})
+           .Owner();
   map.OutMapPoint = &Point(root, "OutMapPoint", {0, kMapTop - 0.3f});
   map.PlayerSpawnPoint = &Point(root, "PlayerSpawnPoint", {0, -3});
 }

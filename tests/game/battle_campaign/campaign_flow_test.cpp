@@ -11,6 +11,7 @@
 #include "game/battle/campaign/so_campaign_data.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/scene/main_map.h"
+#include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/units/enemy_character.h"
 #include "game/battle/units/player_character.h"
 #include "game/data/forge/so_rarity_config_data.h"
@@ -254,6 +255,27 @@ TEST_F(CampaignFlow, MapsSwapByBandAndTheGridUsesTheUpperHalf) {
     EXPECT_GE(point.y, center.y);
     EXPECT_GT(glm::length(engine::Vec2(point - center)), spawn->radiusSpawnEnemyMin - 0.3f);
   }
+}
+
+// Once the fight's units are spawned the hero's skill is registered on its full cooldown, and it casts only
+// once auto-cast is switched on, restarting its cooldown.
+TEST_F(CampaignFlow, TheHerosSkillWaitsForAutoCast) {
+  controller->StartFlow(BattleType::Camp, 0, 0);
+  AwaitWave();
+  BattleSkillController* skills = BattleSkillController::Instance();
+  ASSERT_EQ(skills->RegisteredSkills().size(), 1u);
+  IBattleSkill* skill = skills->RegisteredSkills().front();
+  EXPECT_EQ(skill->SkillType(), BattleSkillType::Player);
+  int casts = 0;
+  GameSignal::Game::BattleSkill::OnSkillCast.Add([&casts](int) { ++casts; });
+  Frames(skill->CooldownDuration() + 0.5f);
+  EXPECT_TRUE(skill->IsReady());
+  EXPECT_EQ(casts, 0) << "auto-cast starts off";
+  skills->SetAutoSkill(true);
+  engine::World::Tick(kStep);
+  EXPECT_EQ(casts, 1);
+  EXPECT_FLOAT_EQ(skill->CooldownRemaining(), skill->CooldownDuration());
+  GameSignal::Game::BattleSkill::OnSkillCast.Clear();
 }
 
 // The stage rules: the next stage after a win and the replay stage after a loss.
