@@ -29,9 +29,7 @@ void BaseMoveState::OnEnterState() {
   IsCanExitState = false;
   if (BaseCharacter* unit = MyCharacter()) _lastPos = unit->Position();
   LookAt();
-  SetAnimatorBool(UnitAnimParams::IsIdle, true);
-  SetAnimatorBool(UnitAnimParams::IsAttacking, false);
-  SetAnimatorBool(UnitAnimParams::IsDying, false);
+  SetAnimatorFlags(true, false, false);
   BaseState::OnEnterState();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/kx_pool.h"
 #include "game/battle/fsm/wandering_move_state.h"
+#include "platform/animation/animator.h"
 #include "tests/game/battle_core/battle_core_fixture.h"
 
 namespace Games::BattleCoreTest {
@@ -116,6 +117,23 @@ TEST_F(UnitStateMachineTest, RefreshRerunsTheCurrentStateAndAnIdleFlagStopsTicks
         twins.StateDic();
       },
       std::invalid_argument);
+}
+
+// Each state sets the animator's three flags when it runs: walking plays under the idle flag.
+TEST_F(UnitStateMachineTest, EachStateSetsTheAnimatorFlags) {
+  auto& unit = MakeUnit<EnemyCharacter>("Animated", TeamId::Enemy, Vec3(0, 0, 0));
+  auto controllerAsset = std::make_shared<engine::AnimatorController>("Unit");
+  controllerAsset->AddBool("IsIdle").AddBool("IsAttacking").AddBool("IsDying");
+  auto& animator = unit.VisualTransform()->Add<engine::Animator>();
+  animator.SetController(controllerAsset);
+  unit.OnCreate(UnitStats{}.List());
+  for (StateID id : {StateID::Idle, StateID::Move, StateID::Attack, StateID::Die}) {
+    unit.Fsm()->GetState(id).SetAnimator(&animator);
+    unit.Fsm()->ForceSetState(id);
+    EXPECT_EQ(animator.GetBool("IsIdle"), id == StateID::Idle || id == StateID::Move) << static_cast<int>(id);
+    EXPECT_EQ(animator.GetBool("IsAttacking"), id == StateID::Attack) << static_cast<int>(id);
+    EXPECT_EQ(animator.GetBool("IsDying"), id == StateID::Die) << static_cast<int>(id);
+  }
 }
 
 // The interval between attacks is 1 / AttackSpeed clamped to 0.1..10 s of engine time.
