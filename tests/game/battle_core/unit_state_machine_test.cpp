@@ -4,6 +4,7 @@
 #include "core/kx_pool.h"
 #include "game/battle/fsm/wandering_move_state.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_grid.h"
 #include "tests/game/battle_core/battle_core_fixture.h"
 
 namespace Games::BattleCoreTest {
@@ -184,6 +185,25 @@ TEST_F(UnitStateMachineTest, AMeleeHeroWalksUpStrikesOnTheEventAndWaitsForTheInt
   enemy.Owner().GetTransform().SetPosition(hero.Position() + Vec3(0.2f, 0.1f, 0));
   attack->LookAt(true);
   EXPECT_FLOAT_EQ(hero.VisualTransform()->GetTransform().LocalRotation(), facing);
+}
+
+// When the approach point lies in an obstacle and the nearest point the walk can reach is out of reach of
+// the target, the unit walks to the target itself instead of standing there for good.
+TEST_F(UnitStateMachineTest, AChaserWhoseApproachPointIsBlockedWalksToTheTargetItself) {
+  BuildController();
+  auto& grid = engine::Object::Create("Grid").Add<engine::NavGrid>();
+  grid.SetArea({-6, -6, 12, 12}, 0.25f);
+  // A wall right beside the target, between it and the hero, reaching far up and down.
+  grid.AddRect({0.6f, -4, 0.7f, 8});
+  controller->StartFlow(BattleType::Camp, 0, 0);
+  auto& hero = MakeUnit<PlayerCharacter>("Hero", TeamId::Player, Vec3(3, 0, 0));
+  auto& enemy = MakeUnit<EnemyCharacter>("Enemy", TeamId::Enemy, Vec3(0, 0, 0));
+  Spawn(hero, UnitStats{.moveSpeed = 4});
+  Spawn(enemy, UnitStats{.moveSpeed = 0});
+  Frames(12);
+  EXPECT_TRUE(hero.IsEnoughRangeToAttack()) << "the hero went round the wall; it stands at ("
+                                            << hero.Position().x << ", " << hero.Position().y << ")";
+  EXPECT_EQ(hero.Fsm()->CurrentState()->GetStateID(), StateID::Attack) << "and attacks";
 }
 
 // A ranged unit whose weapon has no projectile fires nothing; when the target died during the swing, the
