@@ -200,6 +200,17 @@ TEST_F(BattleControllerTest, AMiningSessionStopsTheFightAndItsEndRestartsTheCamp
   EXPECT_TRUE(controller->IsCampaignBattleRunning());
 }
 
+// A mode type nobody registered starts nothing: the running fight goes on.
+TEST_F(BattleControllerTest, AnUnregisteredModeStartsNothing) {
+  controller->battleFlows.pop_back();
+  controller->StartFlow(BattleType::Camp, 1, 1);
+  signals.clear();
+  controller->StartFlow(BattleType::DungeonZombie, 0, 0);
+  EXPECT_TRUE(signals.empty());
+  EXPECT_TRUE(controller->IsCampaignBattleRunning());
+  EXPECT_EQ(flows[BattleType::Camp]->calls.back(), "StartFight");
+}
+
 // Cleaning up with no mode leaves the driver and a pending outcome alone; a state outside the sequence
 // raises the range error after being stored; while quitting no fight starts.
 TEST_F(BattleControllerTest, CleanupWithoutAModeBadStatesAndQuitting) {
