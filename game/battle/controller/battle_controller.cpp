@@ -15,6 +15,7 @@
 #include "game/battle/units/enemy_character.h"
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
+#include "platform/base/log.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/scene/time.h"
 
@@ -63,7 +64,7 @@ BattleState BattleController::StateBattle() {
 }
 
 void BattleController::SetStateBattleStatic(BattleState state) {
-  if (BattleController* self = Instance()) self->ApplyBattleState(state, -1, -1);
+  if (BattleController* self = Registered()) self->ApplyBattleState(state, -1, -1);
 }
 
 CharacterStateUpdateManager* BattleController::UpdateManager() const {
@@ -151,8 +152,15 @@ void BattleController::SetUpdateManagerActive(bool active) {
 void BattleController::StartFlow(BattleType battleType, int level, int wave) {
   // Nothing starts while the application quits.
   if (Korvex::Core::MonoSingletonSession::IsQuitting()) return;
+  // A type without a mode starts nothing and leaves the running fight alone.
+  IBattleFlow* flow = nullptr;
+  try {
+    flow = CreateFlow(battleType);
+  } catch (const std::out_of_range& missing) {
+    engine::Log::Error(missing.what());
+    return;
+  }
   CleanupActiveFlow();
-  IBattleFlow* flow = CreateFlow(battleType);
   _currentActiveFlow = dynamic_cast<engine::Component*>(flow);
   if (LoadingBattle* loading = loadingBattle.Get()) loading->Loading();
   flow->MyTransform().SetActive(true);

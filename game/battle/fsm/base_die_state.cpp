@@ -6,9 +6,7 @@ namespace Games {
 
 void BaseDieState::OnEnterState() {
   IsCanExitState = false;
-  SetAnimatorBool(UnitAnimParams::IsIdle, false);
-  SetAnimatorBool(UnitAnimParams::IsAttacking, false);
-  SetAnimatorBool(UnitAnimParams::IsDying, true);
+  SetAnimatorFlags(false, false, true);
   BaseState::OnEnterState();
 }
 

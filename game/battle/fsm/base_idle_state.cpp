@@ -13,9 +13,7 @@ bool BaseIdleState::CanEnterState() const {
 void BaseIdleState::OnEnterState() {
   _isOnIdle = true;
   if (BaseCharacter* unit = MyCharacter()) unit->ResetMovement();
-  SetAnimatorBool(UnitAnimParams::IsIdle, true);
-  SetAnimatorBool(UnitAnimParams::IsAttacking, false);
-  SetAnimatorBool(UnitAnimParams::IsDying, false);
+  SetAnimatorFlags(true, false, false);
   BaseState::OnEnterState();
 }
 

@@ -27,11 +27,11 @@ void BaseMoveState::StopWalking() {
 
 void BaseMoveState::OnEnterState() {
   IsCanExitState = false;
+  _chaseTargetItself = false;
+  _chasedTarget.Reset();
   if (BaseCharacter* unit = MyCharacter()) _lastPos = unit->Position();
   LookAt();
-  SetAnimatorBool(UnitAnimParams::IsIdle, true);
-  SetAnimatorBool(UnitAnimParams::IsAttacking, false);
-  SetAnimatorBool(UnitAnimParams::IsDying, false);
+  SetAnimatorFlags(true, false, false);
   BaseState::OnEnterState();
 }
 
@@ -59,10 +59,21 @@ void BaseMoveState::ChaseMovement() {
   if (!unit) return;
   UpdateTargetIfNeeded();
   unit->SetupSpeed();
-  if (unit->IsHasTarget() && unit->Target())
-    unit->SetDestination(unit->GetAttackApproachDestination());
-  else
+  BaseCharacter* target = unit->IsHasTarget() ? unit->Target() : nullptr;
+  if (!target) {
     StopWalking();
+    LookAt();
+    return;
+  }
+  if (_chasedTarget.Get() != target) {
+    _chasedTarget = target;
+    _chaseTargetItself = false;
+  }
+  // Arrived where the path to the approach point ends, yet still out of reach: without this the unit would
+  // stand there for good, and so would a fight whose last two units face each other across a rock.
+  if (!_chaseTargetItself && unit->HasReachedDestination() && unit->IsNeedMoveToPosition())
+    _chaseTargetItself = true;
+  unit->SetDestination(_chaseTargetItself ? target->Position() : unit->GetAttackApproachDestination());
   LookAt();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/battle/fsm/base_state.h"
+#include "game/battle/units/unit_ref.h"
 #include "platform/base/math.h"
 
 namespace Games {
@@ -33,6 +34,12 @@ class BaseMoveState : public BaseState {
   void StopWalking();
 
   engine::Vec3 _lastPos{0, 0, 0};
+
+ private:
+  // Set once the walk to the approach point ended short of the attack distance (the point lies in an
+  // obstacle and the nearest reachable one is too far): the unit then walks to the target itself.
+  bool _chaseTargetItself = false;
+  UnitRef _chasedTarget;
 };
 
 }  // namespace Games

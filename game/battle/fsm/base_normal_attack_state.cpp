@@ -49,9 +49,7 @@ void BaseNormalAttackState::OnEnterState() {
   _timeCount = TimeBetweenAttack();
   if (BaseCharacter* unit = MyCharacter()) unit->ResetMovement();
   LookAt(false);
-  SetAnimatorBool(UnitAnimParams::IsIdle, false);
-  SetAnimatorBool(UnitAnimParams::IsAttacking, true);
-  SetAnimatorBool(UnitAnimParams::IsDying, false);
+  SetAnimatorFlags(false, true, false);
   BaseState::OnEnterState();
 }
 

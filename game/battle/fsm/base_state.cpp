@@ -26,6 +26,12 @@ void BaseState::ResetCombatAnimatorBools() {
   SetAnimatorBool(UnitAnimParams::IsDying, false);
 }
 
+void BaseState::SetAnimatorFlags(bool isIdle, bool isAttacking, bool isDying) {
+  SetAnimatorBool(UnitAnimParams::IsIdle, isIdle);
+  SetAnimatorBool(UnitAnimParams::IsAttacking, isAttacking);
+  SetAnimatorBool(UnitAnimParams::IsDying, isDying);
+}
+
 void BaseState::SetAnimator(engine::Animator* animator) { _animator = animator; }
 
 }  // namespace Games

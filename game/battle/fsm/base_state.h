@@ -50,6 +50,8 @@ class BaseState : public engine::Component, public IState {
   // Only when an animator is set.
   void SetAnimatorBool(uint32_t parameter, bool value);
   void ResetCombatAnimatorBools();
+  // The three flags a state sets when it runs.
+  void SetAnimatorFlags(bool isIdle, bool isAttacking, bool isDying);
   // The animator of the unit may be swapped with its weapon; states then follow the new one.
   void SetAnimator(engine::Animator* animator);
 

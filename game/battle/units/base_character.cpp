@@ -212,9 +212,12 @@ void BaseCharacter::Die() {
   BaseStat* hp = nullptr;
   if (_stats.TryGetStat(CharacterStatType::Hp, hp)) hp->currentValue = 0;
   if (UnitVfx* vfx = unitVfx.Get()) vfx->DeadVfx(Position());
+  // The announcement may end a fight, clear the level and even hand this clone out again as a new unit;
+  // what follows belongs to this life only.
   engine::Ref<BaseCharacter> self(this);
+  uint32_t life = _lifeNumber;
   GameSignal::Mode::OnCharacterDead.Dispatch(*this);
-  if (!self) return;
+  if (!self || _lifeNumber != life) return;
   if (BaseCharacterStateMachine* machine = fsm.Get()) machine->ForceSetState(StateID::Die);
   ScheduleDisappear();
 }
@@ -232,12 +235,17 @@ void BaseCharacter::ScheduleDisappear() {
   OnDisappear();
 }
 
-void BaseCharacter::OnDisappear() {
+void BaseCharacter::EndLife() {
   if (_hasDisappeared) return;
   _hasDisappeared = true;
   ++_lifeNumber;
   RemoveAllStatusEffects();
   if (BattleController* controller = LiveController()) controller->ForgetUnit(*this, false);
+}
+
+void BaseCharacter::OnDisappear() {
+  if (_hasDisappeared) return;
+  EndLife();
   Korvex::Core::KXPool::DeSpawn(&Owner());
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/i_poolable.h"
 #include "game/battle/effects/i_status_effect_able.h"
 #include "game/battle/stats/base_stat.h"
 #include "game/battle/stats/base_stats.h"
@@ -36,7 +37,10 @@ class HealthBar;
 class UnitVfx;
 class UnitWeaponEquip;
 
-class BaseCharacter : public engine::Component, public ITargetAble, public IStatusEffectAble {
+class BaseCharacter : public engine::Component,
+                      public ITargetAble,
+                      public IStatusEffectAble,
+                      public Korvex::Core::IPoolable {
  public:
   // Keeps a melee unit from standing inside its target.
   static constexpr float AttackApproachSkin = 0.05f;
@@ -125,6 +129,10 @@ class BaseCharacter : public engine::Component, public ITargetAble, public IStat
   virtual void OnDisappear();
   virtual void UpdateTargetImmediate();
 
+  // A clone handed back to its pool by anyone (a holder being emptied, too) ends its life the same way.
+  void OnSpawn() override {}
+  void OnDespawn() override { EndLife(); }
+
   // IStatusEffectAble and the entry projectiles use on hit.
   void AddStatusEffect(BaseCharacter* origin, BaseStatusEffect* effect) override = 0;
   virtual void ApplyStatusEffect(BaseCharacter* origin, BaseStatusEffect* effectTemplate, float damage,
@@ -143,6 +151,8 @@ class BaseCharacter : public engine::Component, public ITargetAble, public IStat
 
  private:
   engine::Transform& PointOr(const engine::Ref<engine::Object>& point) const;
+  // At most once per life: raises the life number, drops the status effects, leaves the lists.
+  void EndLife();
 
   int _runtimeId = 0;
   uint32_t _lifeNumber = 1;

@@ -16,6 +16,8 @@
 #include "core/mono_singleton_session.h"
 #include "core/resources_singleton.h"
 #include "game/battle/controller/battle_controller.h"
+#include "game/battle/damage/battle_utils.h"
+#include "game/battle/fsm/base_character_state_machine.h"
 #include "game/battle/fsm/character_state_update_manager.h"
 #include "game/battle/projectiles/base_projectile.h"
 #include "game/battle/scene/battle_setup.h"
@@ -206,6 +208,17 @@ TEST_F(CombatFightTest, ABowMakesTheHeroShootArrowsThatLand) {
   EXPECT_GT(projectilesSeen, 0);
   EXPECT_TRUE(near.IsDie() || Hp(near) < 60);
   EXPECT_TRUE(far.IsDie() || Hp(far) < 60);
+}
+
+// Skills and pets aim at the nearest enemy that fights; one whose state machine is held still is passed over.
+TEST_F(CombatFightTest, TheNearestOpponentIsOneThatFights) {
+  PlayerCharacter& hero = SpawnHero();
+  EnemyCharacter& near = SpawnEnemy(scenes::battle::kEnemyMelee, {0, -1.5f}, {});
+  EnemyCharacter& far = SpawnEnemy(scenes::battle::kEnemyMelee, {2, 2}, {});
+  EXPECT_EQ(BattleUtils::TargetCharNearest(hero.MyTransform(), TeamId::Player), &near);
+  near.Fsm()->SetUpdateTick(false);
+  EXPECT_EQ(BattleUtils::TargetCharNearest(hero.MyTransform(), TeamId::Player), &far);
+  EXPECT_EQ(BattleUtils::TargetCharNearest(far.MyTransform(), TeamId::Enemy), &hero);
 }
 
 }  // namespace

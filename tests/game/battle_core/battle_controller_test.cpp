@@ -103,11 +103,13 @@ TEST_F(BattleControllerTest, TheNextStageStartsInsideTheEndOfTheLastAndIgnoresWh
   controller->StartFlow(BattleType::Camp, 0, 4);
   auto& hero = MakeUnit<PlayerCharacter>("Hero", TeamId::Player, Vec3(0, 0, 0));
   Spawn(hero, UnitStats{});
+  bool started = false;
   flow.onEndFight = [&](LevelOutcome) {
+    if (started) return;
+    started = true;
     EXPECT_TRUE(controller->IsResolvingLevel());
     controller->RequestCompleteFight(LevelOutcome::Lose);
     EXPECT_EQ(controller->PendingOutcome(), LevelOutcome::None);
-    flow.onEndFight = nullptr;
     controller->StartStage(1, 0);
   };
   controller->RequestCompleteFight(LevelOutcome::Win);
@@ -196,6 +198,17 @@ TEST_F(BattleControllerTest, AMiningSessionStopsTheFightAndItsEndRestartsTheCamp
   GameSignal::Game::Mining::OnSessionClosed.Dispatch();
   EXPECT_EQ(signals, (std::vector<std::string>{"StartBattle 1-2", "StartFight"}));
   EXPECT_TRUE(controller->IsCampaignBattleRunning());
+}
+
+// A mode type nobody registered starts nothing: the running fight goes on.
+TEST_F(BattleControllerTest, AnUnregisteredModeStartsNothing) {
+  controller->battleFlows.pop_back();
+  controller->StartFlow(BattleType::Camp, 1, 1);
+  signals.clear();
+  controller->StartFlow(BattleType::DungeonZombie, 0, 0);
+  EXPECT_TRUE(signals.empty());
+  EXPECT_TRUE(controller->IsCampaignBattleRunning());
+  EXPECT_EQ(flows[BattleType::Camp]->calls.back(), "StartFight");
 }
 
 // Cleaning up with no mode leaves the driver and a pending outcome alone; a state outside the sequence

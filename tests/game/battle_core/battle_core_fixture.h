@@ -65,6 +65,7 @@ class RecordingFlow : public BattleFlowBase {
   // Called from OnEndFight, inside the controller's resolving guard.
   std::function<void(LevelOutcome)> onEndFight;
   std::function<void()> onStartFight;
+  std::function<void(BaseCharacter&)> onDead;
 
   BattleType Type() const override { return type; }
   bool IsSpawnEnemyAll() const override { return true; }
@@ -87,6 +88,7 @@ class RecordingFlow : public BattleFlowBase {
   }
   void OnCharacterDead(BaseCharacter& character) override {
     calls.push_back("Dead " + character.Owner().Name());
+    if (onDead) onDead(character);
   }
 };
 

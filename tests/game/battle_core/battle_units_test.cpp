@@ -3,6 +3,7 @@
 
 #include "core/kx_pool.h"
 #include "game/battle/effects/base_status_effect.h"
+#include "game/battle/scene/battle_setup.h"
 #include "platform/scene/template.h"
 #include "tests/game/battle_core/battle_core_fixture.h"
 
@@ -126,6 +127,44 @@ TEST_F(BattleUnitsTest, AHeldUnitLapsesWhenItsCloneIsPooledAndReused) {
   EXPECT_TRUE(second->IsDie()) << "the second life can die again";
 }
 
+// A death whose announcement clears the level and hands the same clone out again as a new unit (a mode
+// that starts its next stage at once): the rest of the old death leaves the new life alone.
+TEST_F(BattleUnitsTest, ADeathDoesNotReachIntoTheNextLifeOfItsClone) {
+  controller->StartFlow(BattleType::Camp, 0, 0);
+  const engine::Template& pooled = engine::Templates::Register("ReusedPooledEnemy", [](engine::Object& root) {
+    root.Add<engine::FollowerAgent>();
+    auto& machine = root.Add<BaseCharacterStateMachine>();
+    root.Add<BaseDieState>();
+    root.Add<BaseNormalAttackState>().canEnterToStates = {StateID::Move, StateID::Idle};
+    root.Add<BaseMoveState>().canEnterToStates = {StateID::Attack, StateID::Idle};
+    root.Add<BaseIdleState>().canEnterToStates = {StateID::Move, StateID::Attack};
+    auto& unit = root.Add<EnemyCharacter>();
+    unit.teamId = TeamId::Enemy;
+    unit.followerEntity = root.Get<engine::FollowerAgent>();
+    unit.fsm = &machine;
+  });
+  // The level's clean-up empties the enemy holder, which pools the dying unit without its own help.
+  engine::Object& setupObject = engine::Object::Create("BattleSetup");
+  BattleSetup& setup = setupObject.Add<BattleSetup>();
+  setup.EnemyHolder = &engine::Object::Create("EnemyHolder", &setupObject);
+  auto* first = Korvex::Core::KXPool::Spawn<EnemyCharacter>(&pooled, setup.EnemyHolder.Get());
+  Spawn(*first, UnitStats{.hp = 10});
+  EnemyCharacter* reused = nullptr;
+  flows[BattleType::Camp]->onDead = [&](BaseCharacter&) {
+    if (reused) return;
+    controller->StartStage(0, 1);
+    reused = Korvex::Core::KXPool::Spawn<EnemyCharacter>(&pooled, setup.EnemyHolder.Get());
+    Spawn(*reused, UnitStats{.hp = 10});
+  };
+  first->TakenDamage(50, nullptr);
+  ASSERT_EQ(reused, first) << "the pool handed out the same clone";
+  EXPECT_FALSE(reused->IsDie());
+  EXPECT_EQ(reused->Fsm()->CurrentState()->GetStateID(), StateID::Idle);
+  engine::World::Tick(kStep);
+  EXPECT_TRUE(reused->Owner().ActiveSelf()) << "the old death does not send the new unit back to the pool";
+  EXPECT_EQ(BattleController::EnemyUnits(), (std::vector<BaseCharacter*>{reused}));
+}
+
 // Healing is capped at full health and ignored when it is not positive.
 TEST_F(BattleUnitsTest, HealingIsCappedAndNeedsAPositiveAmount) {
   auto& hero = MakeUnit<PlayerCharacter>("Hero", TeamId::Player, Vec3(0, 0, 0));
@@ -221,6 +260,23 @@ TEST_F(BattleUnitsTest, OneEffectPerTypeStacksAndPoolingRemovesThem) {
   EXPECT_FALSE(enemy.HasStatusEffect(StatusEffectType::Poison));
   EXPECT_FALSE(running->Owner().ActiveSelf());
   EXPECT_NE(running->Owner().Parent(), &enemy.Owner());
+
+  // Emptying a holder pools a unit without asking it; it still comes back clean, and a held reference lapses.
+  const engine::Template& enemyTemplate = engine::Templates::Register(
+      "PoisonedEnemy", [](engine::Object& root) { root.Add<EnemyCharacter>().teamId = TeamId::Enemy; });
+  engine::Object& holder = engine::Object::Create("EnemyHolder");
+  auto* pooled = Korvex::Core::KXPool::Spawn<EnemyCharacter>(&enemyTemplate, &holder);
+  pooled->OnCreate(UnitStats{}.List());
+  pooled->ApplyStatusEffect(&hero, effectTemplate, 20, 1, 5, 1);
+  ASSERT_TRUE(pooled->HasStatusEffect(StatusEffectType::Poison));
+  UnitRef held(pooled);
+  BattleSetup::ClearHolder(&holder);
+  EXPECT_EQ(held.Get(), nullptr);
+  EXPECT_EQ(CountingEffect::removed, 2);
+  auto* again = Korvex::Core::KXPool::Spawn<EnemyCharacter>(&enemyTemplate, &holder);
+  ASSERT_EQ(again, pooled);
+  again->OnCreate(UnitStats{}.List());
+  EXPECT_FALSE(again->HasStatusEffect(StatusEffectType::Poison));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "core/kx_pool.h"
 #include "game/battle/fsm/wandering_move_state.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_grid.h"
 #include "tests/game/battle_core/battle_core_fixture.h"
 
 namespace Games::BattleCoreTest {
@@ -118,6 +120,23 @@ TEST_F(UnitStateMachineTest, RefreshRerunsTheCurrentStateAndAnIdleFlagStopsTicks
       std::invalid_argument);
 }
 
+// Each state sets the animator's three flags when it runs: walking plays under the idle flag.
+TEST_F(UnitStateMachineTest, EachStateSetsTheAnimatorFlags) {
+  auto& unit = MakeUnit<EnemyCharacter>("Animated", TeamId::Enemy, Vec3(0, 0, 0));
+  auto controllerAsset = std::make_shared<engine::AnimatorController>("Unit");
+  controllerAsset->AddBool("IsIdle").AddBool("IsAttacking").AddBool("IsDying");
+  auto& animator = unit.VisualTransform()->Add<engine::Animator>();
+  animator.SetController(controllerAsset);
+  unit.OnCreate(UnitStats{}.List());
+  for (StateID id : {StateID::Idle, StateID::Move, StateID::Attack, StateID::Die}) {
+    unit.Fsm()->GetState(id).SetAnimator(&animator);
+    unit.Fsm()->ForceSetState(id);
+    EXPECT_EQ(animator.GetBool("IsIdle"), id == StateID::Idle || id == StateID::Move) << static_cast<int>(id);
+    EXPECT_EQ(animator.GetBool("IsAttacking"), id == StateID::Attack) << static_cast<int>(id);
+    EXPECT_EQ(animator.GetBool("IsDying"), id == StateID::Die) << static_cast<int>(id);
+  }
+}
+
 // The interval between attacks is 1 / AttackSpeed clamped to 0.1..10 s of engine time.
 TEST_F(UnitStateMachineTest, TheAttackIntervalFollowsTheAttackSpeedWithinItsBounds) {
   struct Case {
@@ -166,6 +185,25 @@ TEST_F(UnitStateMachineTest, AMeleeHeroWalksUpStrikesOnTheEventAndWaitsForTheInt
   enemy.Owner().GetTransform().SetPosition(hero.Position() + Vec3(0.2f, 0.1f, 0));
   attack->LookAt(true);
   EXPECT_FLOAT_EQ(hero.VisualTransform()->GetTransform().LocalRotation(), facing);
+}
+
+// When the approach point lies in an obstacle and the nearest point the walk can reach is out of reach of
+// the target, the unit walks to the target itself instead of standing there for good.
+TEST_F(UnitStateMachineTest, AChaserWhoseApproachPointIsBlockedWalksToTheTargetItself) {
+  BuildController();
+  auto& grid = engine::Object::Create("Grid").Add<engine::NavGrid>();
+  grid.SetArea({-6, -6, 12, 12}, 0.25f);
+  // A wall right beside the target, between it and the hero, reaching far up and down.
+  grid.AddRect({0.6f, -4, 0.7f, 8});
+  controller->StartFlow(BattleType::Camp, 0, 0);
+  auto& hero = MakeUnit<PlayerCharacter>("Hero", TeamId::Player, Vec3(3, 0, 0));
+  auto& enemy = MakeUnit<EnemyCharacter>("Enemy", TeamId::Enemy, Vec3(0, 0, 0));
+  Spawn(hero, UnitStats{.moveSpeed = 4});
+  Spawn(enemy, UnitStats{.moveSpeed = 0});
+  Frames(12);
+  EXPECT_TRUE(hero.IsEnoughRangeToAttack()) << "the hero went round the wall; it stands at ("
+                                            << hero.Position().x << ", " << hero.Position().y << ")";
+  EXPECT_EQ(hero.Fsm()->CurrentState()->GetStateID(), StateID::Attack) << "and attacks";
 }
 
 // A ranged unit whose weapon has no projectile fires nothing; when the target died during the swing, the
