@@ -16,7 +16,6 @@
 
 namespace Games {
 
-
 class BattleSkillController : public Korvex::Core::MonoSingleton<BattleSkillController> {
  public:
   // The configuration table's slot limits, or the defaults while it is not loaded.
