@@ -97,7 +97,8 @@ void BuildObstacleLayout(Object& root, const std::vector<Vec2>& points) {
   for (Vec2 at : points) {
     Object& obstacle = Point(root, "obstacle" + std::to_string(index++), at);
     layout.ObstacleViews.push_back(&Sprite(obstacle, "obstacle_rock", kObstacleOrder));
-    obstacle.Add<NavObstacle>().radius = 0.45f;
+    // The art stands on its pivot and rises above it: the block sits a little up, round the art's middle.
+    Point(obstacle, "block", {0, 0.12f}).Add<NavObstacle>().radius = 0.5f;
   }
 }
 
