@@ -17,12 +17,14 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "scenes/battle/arena/battle_scene.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/inventory_view.h"
 #include "scenes/hud/overlay_layers.h"
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -55,10 +57,10 @@ void BuildControllers() {
   Controller<Games::Scripts::Utils::Executors>(controllers, "Executors");
 }
 
-// The forge's band of the main screen, on the tab bar, under the inventory.
-void PlaceForge(Object& screen) {
-  Object& band = Object::CreateUI("Forge", &screen);
-  kit::BottomBand(hud::kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
+// The forge's band at the foot of the gameplay tab's view, on the tab bar, under the inventory.
+void PlaceForge(Object& gameplayView) {
+  Object& band = Object::CreateUI("Forge", &gameplayView);
+  kit::BottomBand(hud::kForgeHeight, -6, 8).Apply(*band.Rect(), {0, 0});
   forge::BuildForgePanel(band);
 }
 
@@ -66,18 +68,18 @@ void PlaceForge(Object& screen) {
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
-  kit::Backdrop(screen, "main_backdrop");
-  // The main screen's views; they move under the gameplay tab once the tab views exist.
-  PlaceForge(screen);
-
   BuildControllers();
-
-  // The main screen's own pieces. The top bar stays above every tab (it switches its counter by tab); the
-  // inventory belongs to the gameplay tab's view; the overlay layers stay last, in front of every tab.
+  // The fight shows through the screen's upper part and goes on behind every tab.
+  battle::BuildCampaignBattle();
+  Object& tabs = screens::BuildTabScreens(screen);
+  // The gameplay tab's view holds the inventory and, under it, the forge.
+  Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
+  PlaceForge(gameplayView);
+  hud::BuildInventoryPanel(gameplayView);
+  // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
+  // front of everything.
   hud::BuildTopBar(screen);
-  hud::BuildInventoryPanel(screen);
   hud::BuildOverlayLayers(screen);
-
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();
