@@ -14,6 +14,7 @@
 #include "scenes/kit/text_style.h"
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/overlays/battle_overlays.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -29,6 +30,7 @@ void RegisterAll() {
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
+  overlays::RegisterBattleOverlayTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

@@ -8,5 +8,8 @@ inline constexpr float kTopBarHeight = 140;
 inline constexpr float kFieldHeight = 850;
 inline constexpr float kInventoryHeight = 404;
 inline constexpr float kForgeHeight = 360;
+// The field's lower edge above the safe area's foot: the tab bar, the forge and the inventory, which
+// overlap by their outlines.
+inline constexpr float kFieldBottom = 176 + kForgeHeight - 12 + kInventoryHeight;
 
 }  // namespace scenes::hud

@@ -24,6 +24,7 @@
 #include "scenes/hud/overlay_layers.h"
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/overlays/battle_overlays.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -76,6 +77,9 @@ void BuildMainScene() {
   Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
   PlaceForge(gameplayView);
   hud::BuildInventoryPanel(gameplayView);
+  // The overlays over the fight sit beside the tab views, not in them, so that hiding every view keeps
+  // the dungeon's exit; the field ends on the inventory's top edge.
+  overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);

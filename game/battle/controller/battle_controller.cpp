@@ -15,6 +15,8 @@
 #include "game/battle/units/enemy_character.h"
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
+#include "game/screens/finders/existing.h"
+#include "game/screens/overlays/gameplay_ui.h"
 #include "platform/base/log.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/scene/time.h"
@@ -161,6 +163,10 @@ void BattleController::StartFlow(BattleType battleType, int level, int wave) {
     return;
   }
   CleanupActiveFlow();
+  // The overlay over the fight follows the mode; a scene without overlays has no switch to make.
+  if (GameplayUI* overlays = Existing<GameplayUI>())
+    overlays->Enter(battleType == BattleType::Camp ? GameplayUI::GameplayType::Campaign
+                                                   : GameplayUI::GameplayType::Dungeon);
   _currentActiveFlow = dynamic_cast<engine::Component*>(flow);
   if (LoadingBattle* loading = loadingBattle.Get()) loading->Loading();
   flow->MyTransform().SetActive(true);
