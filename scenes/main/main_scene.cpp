@@ -22,6 +22,7 @@
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/inventory_view.h"
 #include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/red_dot_marks.h"
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/overlays/battle_overlays.h"
@@ -65,6 +66,28 @@ void PlaceForge(Object& gameplayView) {
   forge::BuildForgePanel(band);
 }
 
+// What the tabs promise: a lock until the feature opens, a red dot while something waits there, and the
+// landing place of the rewards that belong there.
+void MarkTabs(Object& tabs) {
+  using Games::DestinationType;
+  using Games::FeatureUnlockByType;
+  using Games::HandleNotifyType;
+  Object& dungeons = *tabs.Find("Tabs/DungeonScreen");
+  hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3});
+  hud::AddRedDot(dungeons,
+                 {HandleNotifyType::CanPlayFreeDungeonDragon, HandleNotifyType::CanPlayFreeDungeonZombie});
+  hud::AddFlyDestination(dungeons, DestinationType::RwDungeon);
+  Object& wings = *tabs.Find("Tabs/WingCraftScreen");
+  hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
+  hud::AddRedDot(wings, {HandleNotifyType::CanMining});
+  hud::AddFlyDestination(wings, DestinationType::RwMining);
+  Object& pets = *tabs.Find("Tabs/CompanionScreen");
+  hud::AddPetFeatureLock(pets, {FeatureUnlockByType::ByDungeonZombie, 0});
+  hud::AddRedDot(pets, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
+                        HandleNotifyType::CanQuickEquipPet});
+  hud::AddFlyDestination(pets, DestinationType::RwPet);
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -72,14 +95,16 @@ void BuildMainScene() {
   BuildControllers();
   // The fight shows through the screen's upper part and goes on behind every tab.
   battle::BuildCampaignBattle();
+  // The overlays over the fight sit beside the tab views, not in them, so that hiding every view keeps
+  // the dungeon's exit; they come before the views, so that another tab's screen covers them. The field
+  // ends on the inventory's top edge.
+  overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
   Object& tabs = screens::BuildTabScreens(screen);
   // The gameplay tab's view holds the inventory and, under it, the forge.
+  MarkTabs(tabs);
   Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
   PlaceForge(gameplayView);
   hud::BuildInventoryPanel(gameplayView);
-  // The overlays over the fight sit beside the tab views, not in them, so that hiding every view keeps
-  // the dungeon's exit; the field ends on the inventory's top edge.
-  overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);
