@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/controller/battle_controller.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/ads/log_cpagg_ads.h"
 #include "game/data/boost/boost_controller.h"
@@ -17,6 +18,10 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "game/screens/finders/camera_ctrl.h"
+#include "game/screens/finders/field_camera.h"
+#include "platform/render/camera.h"
+#include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/arena/battle_scene.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/hud_layout.h"
@@ -88,17 +93,32 @@ void MarkTabs(Object& tabs) {
   hud::AddFlyDestination(pets, DestinationType::RwPet);
 }
 
+// The battle camera is the gameplay camera of canvas effects, and it keeps the whole arena in the field.
+void FrameTheFight(Games::BattleController& battle, Object& field) {
+  Object* cameraObject = battle.Owner().Parent()->Find("BattleArena/BattleCamera");
+  engine::Camera* camera = cameraObject ? cameraObject->Get<engine::Camera>() : nullptr;
+  if (!camera) return;
+  cameraObject->Add<Games::CameraCtrl>().gameplayCamera = camera;
+  auto& framing = cameraObject->Add<Games::FieldCamera>();
+  framing.camera = camera;
+  framing.field = &field;
+  framing.arena = {-battle::kFieldWidth / 2, -battle::kFieldHeight / 2, battle::kFieldWidth,
+                   battle::kFieldHeight};
+  framing.Fit();
+}
+
 }  // namespace
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
   BuildControllers();
   // The fight shows through the screen's upper part and goes on behind every tab.
-  battle::BuildCampaignBattle();
+  Games::BattleController& battle = battle::BuildCampaignBattle();
   // The overlays over the fight sit beside the tab views, not in them, so that hiding every view keeps
   // the dungeon's exit; they come before the views, so that another tab's screen covers them. The field
   // ends on the inventory's top edge.
-  overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
+  Object& field = overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
+  FrameTheFight(battle, field);
   Object& tabs = screens::BuildTabScreens(screen);
   // The gameplay tab's view holds the inventory and, under it, the forge.
   MarkTabs(tabs);
