@@ -13,6 +13,7 @@
 #include "scenes/forge/forge_level_lock.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 #include "ui/change_active_game_object.h"
 #include "ui/custom_select_button.h"
@@ -149,6 +150,9 @@ void BuildAutoButton(Object& panel) {
   autoButton.tutorialHandleObject = &kit::Icon(holder, "tutorialHand", "glyph_point",
                                                Placement::At({1, 1}, {0.5f, 0}, {-16, -28}).Size({80, 80}))
                                          .Owner();
+  // That hand is also the mark of the auto button's hint.
+  hud::AddLevelTutorial(button.Owner(), {{hud::TutorialType::AutoButton, autoButton._levelCanUse}},
+                        autoButton.tutorialHandleObject.Get());
 }
 
 // The bricks left, on the chest's foot, where the bricks of a reward land. It lets taps through to the
@@ -197,6 +201,8 @@ Games::ForgeUI& BuildForgePanel(Object& parent) {
   auto& loot_ = loot.Add<Games::LootForgeButton>();
   loot_.myButton = &SwitchButton(lootButton, nullptr, &chestIcon);
   forge.lootForgeButton = &loot_;
+  // A new player's first tap.
+  hud::AddTutorial(loot, hud::TutorialType::LootButton);
 
   Object& chest = kit::Icon(panel, "chest", "glyph_chest", kit::Center({0, kRowY}).Size(kChestSize)).Owner();
   chest.SetActive(false);
