@@ -6,6 +6,8 @@
 #include "platform/scene/world.h"
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/units/unit_templates.h"
+#include "scenes/forge/forge_templates.h"
+#include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
 #include "scenes/kit/kit_pass_popup.h"
 #include "scenes/kit/kit_showcase.h"
@@ -25,6 +27,8 @@ void RegisterAll() {
   screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
+  forge::RegisterForgeTemplates();
+  hud::RegisterFlyToTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

@@ -18,6 +18,11 @@
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
 #include "scenes/battle/arena/battle_scene.h"
+#include "scenes/forge/forge_templates.h"
+#include "scenes/hud/hud_layout.h"
+#include "scenes/hud/inventory_view.h"
+#include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
@@ -52,15 +57,32 @@ void BuildControllers() {
   Controller<Games::Scripts::Utils::Executors>(controllers, "Executors");
 }
 
+// The forge's band of the main screen, on the tab bar, under the inventory.
+void PlaceForge(Object& screen) {
+  Object& band = Object::CreateUI("Forge", &screen);
+  kit::BottomBand(hud::kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
+  forge::BuildForgePanel(band);
+}
+
 }  // namespace
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
-
   BuildControllers();
-  // The fight shows through the screen's upper part and goes on behind every tab.
+  // The fight shows through the screen's upper part and goes on behind every tab, so the screen has no
+  // backdrop of its own.
   battle::BuildCampaignBattle();
-  screens::BuildTabScreens(screen);
+  Object& tabs = screens::BuildTabScreens(screen);
+  // The forge and the inventory are the gameplay tab's view.
+  Object& gameplay = *tabs.Find("views/GamePlayScreenView");
+  PlaceForge(gameplay);
+
+  // The main screen's own pieces. The top bar stays above every tab (it switches its counter by tab); the
+  // inventory belongs to the gameplay tab's view; the overlay layers stay last, in front of every tab.
+  hud::BuildTopBar(screen);
+  hud::BuildInventoryPanel(gameplay);
+  hud::BuildOverlayLayers(screen);
+
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();

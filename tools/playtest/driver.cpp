@@ -135,24 +135,64 @@ void Driver::Frames(double seconds) {
   for (int i = 0; i < frames && !host_.QuitRequested(); ++i) Frame();
 }
 
+bool Driver::RunLine(const std::string& line, bool stopOnFailure) {
+  std::optional<std::string> failure;
+  try {
+    failure = Execute(line);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure) {
+    failed_ = true;
+    std::printf("FAILED: %s: %s\n", line.c_str(), failure->c_str());
+  }
+  std::fflush(stdout);
+  return !(failure && stopOnFailure);
+}
+
 int Driver::Run(std::istream& in, bool stopOnFailure) {
+  // The lines of an open "repeat N" block, played N times at its "end".
+  std::optional<int> repeats;
+  std::vector<std::string> block;
   for (std::string line; std::getline(in, line);) {
     if (++line_ <= options_.resumeAfter) continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    std::optional<std::string> failure;
-    try {
-      failure = Execute(line.substr(first));
-    } catch (const std::exception& e) {
-      failure = e.what();
+    line = line.substr(first);
+    const auto words = Words(line);
+    if (words[0] == "repeat") {
+      if (repeats || words.size() != 2) {
+        failed_ = true;
+        std::printf("FAILED: %s: repeat N opens one block, closed by end\n", line.c_str());
+        if (stopOnFailure) break;
+        continue;
+      }
+      repeats = std::stoi(words[1]);
+      block.clear();
+      continue;
     }
-    if (failure) {
-      failed_ = true;
-      std::printf("FAILED: %s: %s\n", line.c_str(), failure->c_str());
+    if (repeats && words[0] == "end") {
+      bool go = true;
+      for (int i = 0; go && i < *repeats; ++i)
+        for (const std::string& inner : block)
+          if (!(go = RunLine(inner, stopOnFailure))) break;
+      repeats.reset();
+      if (!go) break;
+      continue;
     }
-    std::fflush(stdout);
-    if (failure && stopOnFailure) break;
+    if (repeats) {
+      // A new process could not find its place inside a block.
+      if (words[0] == "restart") {
+        failed_ = true;
+        std::printf("FAILED: %s: restart cannot stand inside a repeat block\n", line.c_str());
+        if (stopOnFailure) break;
+        continue;
+      }
+      block.push_back(line);
+      continue;
+    }
+    if (!RunLine(line, stopOnFailure)) break;
   }
   if (!failed_ && !errorsAsked_ && engine::Log::ErrorCount() > 0) {
     std::printf("FAILED: the game logged %d error(s)\n", engine::Log::ErrorCount());

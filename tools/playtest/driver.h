@@ -37,6 +37,8 @@ class Driver {
  private:
   // Returns the failure reason, or nothing.
   std::optional<std::string> Execute(const std::string& line);
+  // Runs one command and reports a failure; false when the script should stop.
+  bool RunLine(const std::string& line, bool stopOnFailure);
   bool EnsureOpen(std::string& error);
   void Frames(double seconds);
   void Frame();

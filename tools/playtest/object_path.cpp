@@ -58,6 +58,11 @@ std::vector<Object*> FindAll(std::string_view path) {
 }
 
 Object* Find(std::string_view path) {
+  // Alternatives joined by '|': the first one that matches.
+  if (size_t bar = path.find('|'); bar != std::string_view::npos) {
+    if (Object* first = Find(path.substr(0, bar))) return first;
+    return Find(path.substr(bar + 1));
+  }
   int index = 0;
   size_t bracket = path.rfind('[');
   if (bracket != std::string_view::npos && path.back() == ']') {

@@ -2,15 +2,21 @@
 
 #include "core/config_assets.h"
 #include "game/data/wallet/currency_ctrl.h"
+#include "game/screens/fly_to/item_move_to_destination_spawner.h"
 
 namespace Games {
 
 KX_CONFIG_ASSET(ResourcesExchangeShopPackData);
 
+// The tool uses themselves are added by the mining controller, which is not in the game yet.
 void ResourcesExchangeShopPackData::ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo,
-                                                          engine::Vec2) {
+                                                          engine::Vec2 pos) {
   CurrencyCtrl::SubtractCurrency(PlayerCurrencyType::Gem, static_cast<float>(packInfo.priceExchange),
                                  "use_gem_in_shop", false);
+  ItemMoveToDestinationSpawner::SpawnItems(packInfo.MiningToolType == MiningToolType::Drill
+                                               ? SpawnItemType::RwMiningDrill
+                                               : SpawnItemType::RwMiningGoldPickaxe,
+                                           {pos.x, pos.y, 0});
 }
 
 void ResourcesExchangeShopPackData::ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo,

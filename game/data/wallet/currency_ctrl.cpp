@@ -2,6 +2,8 @@
 
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/wallet_balance.h"
+#include "game/screens/hud/currency_destination_point.h"
+#include "game/screens/hud/player_currency_view.h"
 
 namespace Games {
 
@@ -13,13 +15,25 @@ void CurrencyCtrl::SetDefaultCurrency(PlayerCurrencyType type, float value, std:
   WalletBalance(type).SetValue(value);
 }
 
-// The gem counter's fly-in and minus effects are armed by the screens once their counter view exists.
-void CurrencyCtrl::AddCurrency(PlayerCurrencyType type, float amount, std::string_view, engine::Vec3, bool,
-                               bool) {
+PlayerCurrencyView* CurrencyCtrl::GetCurrencyView(PlayerCurrencyType type) {
+  return CurrencyDestinationPoint::LastView(type);
+}
+
+// The counter is armed before the balance changes, so that it plays its effect when it sees the change.
+void CurrencyCtrl::AddCurrency(PlayerCurrencyType type, float amount, std::string_view, engine::Vec3 position,
+                               bool isWorldSpace, bool useEffect) {
+  if (!(amount > 0)) return;
+  if (useEffect) {
+    if (PlayerCurrencyView* view = GetCurrencyView(type)) view->PrepareAddEffect(position, isWorldSpace);
+  }
   ChangeWalletBalance(type, amount, 1.0f);
 }
 
-void CurrencyCtrl::SubtractCurrency(PlayerCurrencyType type, float amount, std::string_view, bool) {
+void CurrencyCtrl::SubtractCurrency(PlayerCurrencyType type, float amount, std::string_view, bool useEffect) {
+  if (!(amount > 0)) return;
+  if (useEffect) {
+    if (PlayerCurrencyView* view = GetCurrencyView(type)) view->PrepareSubtractEffect();
+  }
   ChangeWalletBalance(type, amount, -1.0f);
 }
 

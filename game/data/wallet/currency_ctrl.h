@@ -9,6 +9,8 @@
 
 namespace Games {
 
+class PlayerCurrencyView;
+
 class CurrencyCtrl {
  public:
   static bool IsEnoughGem(float value);
@@ -20,6 +22,8 @@ class CurrencyCtrl {
                           engine::Vec3 position = {}, bool isWorldSpace = false, bool useEffect = false);
   static void SubtractCurrency(PlayerCurrencyType type, float amount, std::string_view source = "",
                                bool useEffect = false);
+  // The gem counter registered last for the type, which `useEffect` arms; null when none is on screen.
+  static PlayerCurrencyView* GetCurrencyView(PlayerCurrencyType type);
 };
 
 }  // namespace Games

@@ -7,6 +7,7 @@
 #include "game/data/dungeon/so_dungeon_data.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "game/screens/fly_to/item_move_to_destination_spawner.h"
 
 namespace Games {
 
@@ -15,8 +16,12 @@ int RewardCtrl::ScaledAmount(int amountRw, int scale) {
   return static_cast<int>(std::clamp<int64_t>(product, 0, std::numeric_limits<int>::max()));
 }
 
-// Each kind flies its own icon from posVfx before the grant; the icons and the mining tool uses are
-// routed here by the screens and mining once those exist. Dungeon keys wait for the dungeon table.
+namespace {
+void Fly(SpawnItemType type, engine::Vec3 from) { ItemMoveToDestinationSpawner::SpawnItems(type, from); }
+}  // namespace
+
+// Each kind flies its own icon from posVfx before the grant, also for an amount of 0. Mining tool uses
+// are granted by the mining controller, which is not in the game yet; their icons fly all the same.
 void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view source, engine::Vec2 posVfx, bool,
                              int scale) {
   const int amount = ScaledAmount(rewarData.amountRw, scale);
@@ -26,19 +31,26 @@ void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view sourc
       CurrencyCtrl::AddCurrency(PlayerCurrencyType::Gem, static_cast<float>(amount), source, at, false, true);
       break;
     case RewardType::Brick:
+      Fly(SpawnItemType::RwBrick, at);
       ResourcesCtrl::AddResources(PlayerResourcesType::Brick, static_cast<float>(amount));
       break;
     case RewardType::Bone:
+      Fly(SpawnItemType::RwBonePet, at);
       ResourcesCtrl::AddResources(PlayerResourcesType::Bone, static_cast<float>(amount));
       break;
     case RewardType::DungeonKeyDragon:
+      Fly(SpawnItemType::RwDungeonKeyDragon, at);
       if (SODungeonData* dungeon = SODungeonData::Instance())
         dungeon->AddKey(BattleType::DungeonDragon, amount);
       break;
     case RewardType::DungeonKeyZombie:
+      Fly(SpawnItemType::RwDungeonKeyZombie, at);
       if (SODungeonData* dungeon = SODungeonData::Instance())
         dungeon->AddKey(BattleType::DungeonZombie, amount);
       break;
+    case RewardType::MiningDrill: Fly(SpawnItemType::RwMiningDrill, at); break;
+    case RewardType::MiningPickaxe: Fly(SpawnItemType::RwMiningPickaxe, at); break;
+    case RewardType::MiningGoldPickaxe: Fly(SpawnItemType::RwMiningGoldPickaxe, at); break;
     default: break;
   }
 }

@@ -1,0 +1,77 @@
+#include "game/screens/hud/top_bar_ui.h"
+#include "game/screens/finders/existing.h"
+
+#include "game/data/power/player_power_controller.h"
+#include "game/data/profile/so_profile_game_data.h"
+#include "game/data/signals/game_signal.h"
+#include "game/data/utils/string_utils.h"
+#include "platform/render/sprites.h"
+
+namespace Games {
+
+namespace {
+constexpr int kPowerWithoutController = 500;
+}  // namespace
+
+void TopBarUI::Awake() { GameSignal::UI::OnChanegTopBarView.Add(this, &TopBarUI::OnChanegTopBarView); }
+
+void TopBarUI::OnDestroy() { GameSignal::UI::OnChanegTopBarView.Remove(this, &TopBarUI::OnChanegTopBarView); }
+
+void TopBarUI::OnEnable() {
+  OnChangeNickname();
+  OnChangeAvatar();
+  RefreshPowerText();
+  GameSignal::UI::Profile::OnChangeNickname.Add(this, &TopBarUI::OnChangeNickname);
+  GameSignal::UI::Profile::OnChangeAvatar.Add(this, &TopBarUI::OnChangeAvatar);
+  GameSignal::UI::OnChangeScreenView.Add(this, &TopBarUI::OnChangeScreenView);
+  GameSignal::Game::Power::OnPowerChanged.Add(this, &TopBarUI::OnPowerChanged);
+}
+
+void TopBarUI::OnDisable() {
+  GameSignal::UI::Profile::OnChangeNickname.Remove(this, &TopBarUI::OnChangeNickname);
+  GameSignal::UI::Profile::OnChangeAvatar.Remove(this, &TopBarUI::OnChangeAvatar);
+  GameSignal::UI::OnChangeScreenView.Remove(this, &TopBarUI::OnChangeScreenView);
+  GameSignal::Game::Power::OnPowerChanged.Remove(this, &TopBarUI::OnPowerChanged);
+}
+
+void TopBarUI::OnChangeNickname() {
+  SOProfileGameData* profile = SOProfileGameData::Instance();
+  if (nicknameText && profile) nicknameText->SetValue(profile->CurrentNickname());
+}
+
+void TopBarUI::OnChangeAvatar() {
+  SOProfileGameData* profile = SOProfileGameData::Instance();
+  if (avatarImage && profile)
+    avatarImage->SetSprite(engine::render::Sprites::Get(profile->CurrentAvatarSprite()));
+}
+
+void TopBarUI::OnPowerChanged(int currentPower, int, bool) { SetPowerText(currentPower); }
+
+void TopBarUI::RefreshPowerText() {
+  int power = kPowerWithoutController;
+  if (PlayerPowerController* controller = Existing<PlayerPowerController>()) {
+    const int current = controller->CurrentPower();
+    if (current > 0) power = current;
+  }
+  SetPowerText(power);
+}
+
+void TopBarUI::SetPowerText(int power) {
+  if (powerText) powerText->SetValue(Scripts::Utils::Extension::StringUtils::FormatMoney(power));
+}
+
+void TopBarUI::OnChanegTopBarView(const std::string& content) {
+  if (titleText) titleText->SetValue(content);
+}
+
+void TopBarUI::OnChangeScreenView(ScreenType type) {
+  if (BoneView) BoneView->SetActive(false);
+  if (GemView) GemView->SetActive(false);
+  if (type == ScreenType::CompanionScreen) {
+    if (BoneView) BoneView->SetActive(true);
+  } else if (GemView) {
+    GemView->SetActive(true);
+  }
+}
+
+}  // namespace Games

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "game/data/dungeon/so_dungeon_data.h"
+#include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/signals/game_signal.h"
+#include "game/data/time/game_time.h"
+#include "game/data/tutorial/tutorial_data.h"
+#include "game/data/tutorial/tutorial_handle.h"
+#include "game/data/wallet/resources_ctrl.h"
+#include "scenes/hud/red_dot_marks.h"
+#include "tests/game/screens_hud/hud_fixture.h"
+
+namespace Games::tests {
+namespace {
+
+class HudRedDot : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    Overlays();
+  }
+  engine::Object& Button(std::string name) {
+    return scenes::kit::IconButton(*screen, std::move(name), "tab_pets", scenes::kit::Center()).Owner();
+  }
+  static void LevelUpForge() { SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelUp(); }
+};
+
+TEST_F(HudRedDot, ShowsWhileACheckHoldsAndFollowsEveryNotify) {
+  NotifyUIHandler& empty = scenes::hud::AddRedDot(Button("empty"), {});
+  NotifyUIHandler& summon = scenes::hud::AddRedDot(Button("summon"), {HandleNotifyType::CanSummonPet});
+  Frame();
+  EXPECT_FALSE(empty.notifyGo->ActiveSelf());
+  EXPECT_FALSE(summon.notifyGo->ActiveSelf());
+
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 99);
+  EXPECT_FALSE(summon.notifyGo->ActiveSelf());
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 1);
+  EXPECT_TRUE(summon.notifyGo->ActiveSelf());
+  EXPECT_FALSE(empty.notifyGo->ActiveSelf());
+  ResourcesCtrl::SubtractResources(PlayerResourcesType::Bone, 1);
+  EXPECT_FALSE(summon.notifyGo->ActiveSelf());
+
+  // A disabled dot keeps its look and catches up when enabled again.
+  summon.Owner().SetActive(false);
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 5);
+  EXPECT_FALSE(summon.notifyGo->ActiveSelf());
+  summon.Owner().SetActive(true);
+  EXPECT_TRUE(summon.notifyGo->ActiveSelf());
+}
+
+TEST_F(HudRedDot, APendingTutorialHidesTheDotUntilItCompletes) {
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 100);
+  engine::Object& button = Button("loot");
+  auto& tutorial = button.Add<Scripts::Tutorial::TutorialHandle>();
+  auto& data = Scripts::Tutorial::TutorialData::Of(Scripts::Tutorial::TutorialType::LootButton);
+  tutorial.tutorialData = &data;
+  NotifyUIHandler& dot = scenes::hud::AddRedDot(button, {HandleNotifyType::CanSummonPet});
+  dot.tutorialHandle = &tutorial;
+  dot.CheckAndShow();
+  EXPECT_FALSE(dot.notifyGo->ActiveSelf());
+  data.SetComplete();
+  EXPECT_FALSE(dot.notifyGo->ActiveSelf());
+  GameSignal::Data::OnLevelChange.Dispatch();
+  EXPECT_TRUE(dot.notifyGo->ActiveSelf());
+}
+
+// Reading a key count applies a due refill, which dispatches Notify from inside the evaluation: the dot
+// being evaluated ignores the nested call and still ends shown.
+TEST_F(HudRedDot, AKeyRefillDuringTheEvaluationShowsTheFreeDungeonDot) {
+  SODungeonData* dungeon = SODungeonData::Instance();
+  dungeon->UseKey(BattleType::DungeonDragon, dungeon->GetCurrentKeyCount(BattleType::DungeonDragon));
+  NotifyUIHandler& dot =
+      scenes::hud::AddRedDot(Button("dungeon"), {HandleNotifyType::CanPlayFreeDungeonDragon});
+  dot.CheckAndShow();
+  EXPECT_FALSE(dot.notifyGo->ActiveSelf());
+
+  int notifies = 0;
+  NotifyUIHandler::Notify.Add([&] { ++notifies; });
+  TimeCustom::GameTime::SetNow(TimeCustom::GameTime::Now() + 72'001);
+  dot.CheckAndShow();
+  EXPECT_TRUE(dot.notifyGo->ActiveSelf());
+  EXPECT_GE(notifies, 1);
+}
+
+TEST_F(HudRedDot, ChecksWithoutTheirControllerOrOutsideTheListAreFalse) {
+  for (HandleNotifyType type : {HandleNotifyType::CanUpgradeAllPet, HandleNotifyType::CanQuickEquipPet,
+                                HandleNotifyType::CanMining, static_cast<HandleNotifyType>(42)})
+    EXPECT_FALSE(NotifyUIHandler::IsShowNotification(type));
+}
+
+struct LockCase {
+  FeatureUnlockByType by;
+  int amount;
+  int forgeLevel;
+  bool unlocked;
+  const char* toast;
+};
+
+TEST_F(HudRedDot, FeatureLocksOpenOnlyByChapterAndSayWhatOpensThem) {
+  const LockCase cases[] = {
+      {FeatureUnlockByType::ByChapter, 3, 2, false, "Unlock after passing level 3"},
+      {FeatureUnlockByType::ByChapter, 3, 3, true, ""},
+      {FeatureUnlockByType::ByComingSoon, 0, 9, false, "Coming soon!"},
+      {FeatureUnlockByType::ByDungeonZombie, 0, 9, false, "Coming soon!"},
+  };
+  for (const LockCase& c : cases) {
+    FeatureUnlockItem item;
+    item.type = {c.by, c.amount};
+    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = c.forgeLevel;
+    EXPECT_EQ(item.IsUnlocked(), c.unlocked) << c.toast;
+    if (!c.unlocked) EXPECT_EQ(item.GetLockDescription(), c.toast);
+  }
+}
+
+TEST_F(HudRedDot, AChapterLockOpensAtItsLevelAndLetsGoOfTheButton) {
+  engine::Object& button = Button("dungeonTab");
+  engine::Object& feature = scenes::kit::Label(button, "feature", "Dungeon", scenes::kit::Center()).Owner();
+  scenes::hud::AddFeatureLock(button, {FeatureUnlockByType::ByChapter, 1}, &feature);
+  Frames(0.1f);
+  engine::Object* lock = button.Find("lock");
+  EXPECT_TRUE(lock->ActiveSelf());
+  EXPECT_FALSE(feature.ActiveSelf());
+  Tap(button);
+  EXPECT_EQ(ToastText(), "Unlock after passing level 1");
+
+  engine::Object* holder = button.Find("featureLock");
+  LevelUpForge();
+  Frame();
+  EXPECT_FALSE(lock->ActiveSelf());
+  EXPECT_TRUE(feature.ActiveSelf());
+  EXPECT_EQ(holder->Get<FeatureUnlockItem>(), nullptr);
+  Korvex::Core::UI::Toast::Close();
+  Frame();
+  Tap(button);
+  EXPECT_EQ(ToastText(), "");
+}
+
+TEST_F(HudRedDot, ALockOfLevelZeroIsOpenFromTheStart) {
+  engine::Object& button = Button("open");
+  scenes::hud::AddFeatureLock(button, {FeatureUnlockByType::ByChapter, 0});
+  EXPECT_FALSE(button.Find("lock")->ActiveSelf());
+  Frame();
+  EXPECT_EQ(button.Find("featureLock")->Get<FeatureUnlockItem>(), nullptr);
+}
+
+TEST_F(HudRedDot, ThePetLockOpensWithTheFirstZombieWave) {
+  engine::Object& button = Button("petTab");
+  PetFeatureUnlockItem& item =
+      scenes::hud::AddPetFeatureLock(button, {FeatureUnlockByType::ByDungeonZombie, 0});
+  Frame();
+  EXPECT_EQ(item.GetLockDescription(), "Unlock after completing Zombie Outbreak");
+  SODungeonData::Instance()->WaveComplete(BattleType::DungeonDragon);
+  Frame();
+  ASSERT_NE(button.Find("featureLock")->Get<PetFeatureUnlockItem>(), nullptr);
+  EXPECT_TRUE(button.Find("lock")->ActiveSelf());
+  SODungeonData::Instance()->WaveComplete(BattleType::DungeonZombie);
+  Frame();
+  EXPECT_FALSE(button.Find("lock")->ActiveSelf());
+  EXPECT_EQ(button.Find("featureLock")->Get<PetFeatureUnlockItem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Games::tests
