@@ -162,8 +162,9 @@ void RegisterArenaTemplates() {
 Object& BuildBattleArena(Object& parent) {
   Object& arena = Object::Create("BattleArena", &parent);
   auto& grid = arena.Add<engine::NavGrid>();
+  // Half a body in from the sides, so that no unit stands half off the screen.
   grid.SetArea(
-      {-kFieldWidth / 2 + 0.3f, kFieldBottom + 0.15f, kFieldWidth - 0.6f, kFieldTop - kFieldBottom - 0.15f},
+      {-kFieldWidth / 2 + 0.55f, kFieldBottom + 0.15f, kFieldWidth - 1.1f, kFieldTop - kFieldBottom - 0.15f},
       0.2f);
 
   // The whole portrait screen at 100 pixels a unit: the field's bottom edge meets the inventory's top
