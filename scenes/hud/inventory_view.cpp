@@ -80,7 +80,8 @@ void LockUntilWings(Object& cell) {
 }  // namespace
 
 Games::InventoryUI& BuildInventoryPanel(Object& parent) {
-  Object& panel = Panel(parent, "Inventory", BottomBand(kInventoryHeight, kForgeHeight - 12, 8));
+  Object& panel =
+      Panel(parent, "Inventory", BottomBand(kInventoryHeight, kit::kTabBarHeight + kForgeHeight - 12, 8));
   Object& cells = Object::CreateUI("cells", &panel);
   Fill({20, 20, 20, 26}).Apply(*cells.Rect(), {0, 0});
   auto& grid = cells.Add<engine::GridLayoutGroup>();

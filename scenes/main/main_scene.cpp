@@ -67,7 +67,7 @@ void BuildControllers() {
 // The forge's band at the foot of the gameplay tab's view, on the tab bar, under the inventory.
 void PlaceForge(Object& gameplayView) {
   Object& band = Object::CreateUI("Forge", &gameplayView);
-  kit::BottomBand(hud::kForgeHeight, -6, 8).Apply(*band.Rect(), {0, 0});
+  kit::BottomBand(hud::kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
   forge::BuildForgePanel(band);
 }
 
@@ -102,8 +102,8 @@ void FrameTheFight(Games::BattleController& battle, Object& field) {
   auto& framing = cameraObject->Add<Games::FieldCamera>();
   framing.camera = camera;
   framing.field = &field;
-  framing.arena = {-battle::kFieldWidth / 2, -battle::kFieldHeight / 2, battle::kFieldWidth,
-                   battle::kFieldHeight};
+  framing.arena = {-battle::kFieldWidth / 2, battle::kFieldBottom, battle::kFieldWidth,
+                   battle::kFieldTop - battle::kFieldBottom};
   framing.Fit();
 }
 

@@ -22,7 +22,8 @@ using namespace kit;
 
 namespace {
 
-constexpr Vec2 kSlotSize{150, 150};
+constexpr Vec2 kSlotSize{120, 120};
+constexpr float kSlotSpacing = 14;
 
 // A skill's icon on a blue face, darkened from the top by the share of its cooldown still to run. An
 // empty slot is a grey face with a plus: tapping it leads to the companions.
@@ -86,20 +87,23 @@ void BuildPowerBanner(Object& field) {
   banner.deltaTextObj = &pill;
 }
 
-// The skill slots in a row at the field's foot, centred, with the auto-cast switch on the right.
+// The skill slots in a row at the field's foot, on its right, clear of the hero who starts at the middle,
+// with the auto-cast switch at the row's end.
 void BuildSkillBar(Object& field) {
   Object& o = Object::CreateUI("BattleSkillUI", &field);
-  BottomBand(kSlotSize.y, 20, 24).Apply(*o.Rect(), {0, 0});
+  BottomBand(kSlotSize.y, 14, 20).Apply(*o.Rect(), {0, 0});
   o.SetActive(false);
   auto& bar = o.Add<Games::BattleSkillUI>();
   Object& slots = Object::CreateUI("slotContainer", &o);
-  Center().Size({4 * kSlotSize.x + 3 * 20, kSlotSize.y}).Apply(*slots.Rect(), {0, 0});
+  Right(kSlotSize.x + kSlotSpacing)
+      .Size({3 * kSlotSize.x + 2 * kSlotSpacing, kSlotSize.y})
+      .Apply(*slots.Rect(), {0, 0});
   auto& row = slots.Add<engine::HorizontalLayoutGroup>();
-  row.SetSpacing(20);
-  row.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
+  row.SetSpacing(kSlotSpacing);
+  row.SetChildAlignment(engine::ChildAlignment::MiddleRight);
   bar.slotContainer = &slots;
   bar.slotPrefab = engine::Templates::Find(kSkillSlotTemplate);
-  KitButton& autoButton = IconButton(o, "autoButton", "glyph_auto", Right().Size({130, 130}));
+  KitButton& autoButton = IconButton(o, "autoButton", "glyph_auto", Right().Size(kSlotSize));
   bar.autoButton = &forge::SelectButton(autoButton, ButtonColor::Go, ButtonColor::Neutral);
   o.SetActive(true);
 }

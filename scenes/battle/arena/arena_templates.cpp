@@ -36,7 +36,7 @@ constexpr int kOrbOrder = 35;
 constexpr int kFadeOrder = 100;
 
 // The map art is 10.8 x 14.4; its top edge sits just above the field, so the walls and the gateway show.
-constexpr float kMapTop = kFieldHeight / 2 + 0.1f;
+constexpr float kMapTop = kFieldTop;
 constexpr float kMapHeight = 14.4f;
 // The top wall of every map: 1.5 units high, with a 4-unit gateway in the middle.
 constexpr float kWallBottom = kMapTop - 1.5f;
@@ -86,7 +86,7 @@ void BuildMainMap(Object& root, std::string_view ground) {
              {-kGateHalf, kWallBottom - kBodySkin, 2 * kGateHalf, kMapTop - kWallBottom + kBodySkin + 0.2f})
            .Owner();
   map.OutMapPoint = &Point(root, "OutMapPoint", {0, kMapTop - 0.3f});
-  map.PlayerSpawnPoint = &Point(root, "PlayerSpawnPoint", {0, -3});
+  map.PlayerSpawnPoint = &Point(root, "PlayerSpawnPoint", {0, kFieldBottom + 0.7f});
 }
 
 // An obstacle layout: rocks, bushes or stones of the map's kind at the given points. The points are at
@@ -105,10 +105,10 @@ void BuildObstacleLayout(Object& root, const std::vector<Vec2>& points) {
 const std::vector<std::vector<Vec2>>& ObstacleLayouts() {
   static const std::vector<std::vector<Vec2>> layouts = {
       {{-2.6f, 0.6f}, {2.6f, 0.6f}},
-      {{-3, -0.8f}, {0, 1.2f}, {3, -0.8f}},
-      {{-1.8f, -1.4f}, {1.8f, -1.4f}, {-3.4f, 1.8f}, {3.4f, 1.8f}},
-      {{-3.2f, 0}, {-1, 1.6f}, {1.4f, -0.6f}, {3.4f, 1.4f}},
-      {{0, -0.2f}, {-3.6f, -1.8f}, {3.6f, -1.8f}},
+      {{-3, -0.6f}, {0, 1.3f}, {3, -0.6f}},
+      {{-1.8f, -0.7f}, {1.8f, -0.7f}, {-3.4f, 1.7f}, {3.4f, 1.7f}},
+      {{-3.2f, 0.1f}, {-1, 1.6f}, {1.4f, -0.5f}, {3.4f, 1.4f}},
+      {{0, 0.2f}, {-3.6f, -0.8f}, {3.6f, -0.8f}},
   };
   return layouts;
 }
@@ -162,11 +162,14 @@ void RegisterArenaTemplates() {
 Object& BuildBattleArena(Object& parent) {
   Object& arena = Object::Create("BattleArena", &parent);
   auto& grid = arena.Add<engine::NavGrid>();
-  grid.SetArea({-kFieldWidth / 2 + 0.3f, -kFieldHeight / 2 + 0.2f, kFieldWidth - 0.6f, kFieldHeight - 0.1f},
-               0.2f);
+  // Half a body in from the sides, so that no unit stands half off the screen.
+  grid.SetArea(
+      {-kFieldWidth / 2 + 0.55f, kFieldBottom + 0.15f, kFieldWidth - 1.1f, kFieldTop - kFieldBottom - 0.15f},
+      0.2f);
 
-  // The whole portrait screen at 100 pixels a unit, the field in its upper part below the top bar.
-  Object& camera = Point(arena, "BattleCamera", {0, -3.3f});
+  // The whole portrait screen at 100 pixels a unit: the field's bottom edge meets the inventory's top
+  // (1090 canvas units up the 1920) and its top the top bar's foot.
+  Object& camera = Point(arena, "BattleCamera", {0, kFieldBottom - 1.3f});
   auto& view = camera.Add<engine::Camera>();
   view.SetSize(9.6f);
   view.SetBackground(engine::Color::Hex("#1E2240"));
@@ -176,11 +179,11 @@ Object& BuildBattleArena(Object& parent) {
   for (size_t i = 0; i < ObstacleLayouts().size(); ++i)
     generator.lstGeneratedObstacles.push_back(engine::Templates::Find(LayoutId(i)));
 
-  Object& fade = Point(arena, "LoadingBattle", {0, 0});
+  Object& fade = Point(arena, "LoadingBattle", {0, (kFieldBottom + kFieldTop) / 2});
   auto& fadeSprite = fade.Add<engine::SpriteRenderer>();
   fadeSprite.SetSprite(engine::render::Sprites::White());
   fadeSprite.SetSortingOrder(kFadeOrder);
-  fadeSprite.SetSize({kFieldWidth, kFieldHeight});
+  fadeSprite.SetSize({kFieldWidth, kFieldTop - kFieldBottom});
   fadeSprite.SetColor(engine::Color::Hex("#1E2240").WithAlpha(0));
   auto& loading = fade.Add<Games::LoadingBattle>();
   loading.loadingSprite = &fadeSprite;

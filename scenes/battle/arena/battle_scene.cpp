@@ -25,14 +25,14 @@ Games::BattleController& BuildCampaignBattle(Object* parent) {
   if (const engine::Template* hero = engine::Templates::Find(kHero))
     arena.Find("BattleSetup")->Get<Games::BattleSetup>()->PlayerInfos = {hero};
 
-  // Enemies gather in the upper half of an 8.4 x 8 rectangle above the middle, on a 4 x 4 grid.
+  // Enemies gather in the upper half of an 8.4 x 6 rectangle, on a 4 x 4 grid, above the hero.
   Object& campaign = Object::Create("CampaignBattleFlow", &battle);
   campaign.SetActive(false);
   Object& spawnObject = Object::Create("CampaignSpawn", &campaign);
-  spawnObject.GetTransform().SetLocalPosition(engine::Vec2(0, -1));
+  spawnObject.GetTransform().SetLocalPosition(engine::Vec2(0, -0.6f));
   auto& spawn = spawnObject.Add<Games::CampaignSpawn>();
   spawn.radiusSpawnEnemyMin = 1;
-  spawn.spawnRectSize = {8.4f, 8};
+  spawn.spawnRectSize = {8.4f, 6};
   spawn.gridDivisions = {4, 4};
   spawn.mapSpawnParentPoint = arena.Find("MapParent");
   auto& loot = campaign.Add<Games::CampaignLootExp>();

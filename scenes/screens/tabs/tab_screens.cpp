@@ -44,9 +44,10 @@ constexpr TabArt kTabs[] = {{ScreenType::ShopScreen, "ShopScreen", "tab_shop", "
 void BuildTabs(Object& root) {
   root.Rect()->Stretch();
   auto& manager = root.Add<Games::ScreenManager>();
-  // The views fill the screen above the bar; each tab's contents come with its own screen.
+  // The views cover the whole screen, so that what they hold is placed as on the screen itself; the bar,
+  // made after them, stays in front. Each tab's contents come with its own screen.
   Object& views = Object::CreateUI("views", &root);
-  kit::Placement::Between({0, 0}, {1, 1}, {0, kit::kTabBarHeight, 0, 0}).Apply(*views.Rect(), {0, 0});
+  views.Rect()->Stretch();
   kit::Tabs& tabs = kit::TabBar(root);
   int index = 0;
   for (const TabArt& art : kTabs) {
