@@ -4,6 +4,8 @@
 
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
@@ -12,6 +14,8 @@
 #include "scenes/kit/text_style.h"
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/overlays/battle_overlays.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -19,10 +23,14 @@ void RegisterAll() {
   // Adding the font again gives the same font, so a second run of the app's start-up is harmless.
   kit::SetUpFont();
   RegisterOverlayTemplates();
+  battle::RegisterUnitTemplates();
+  battle::RegisterArenaTemplates();
+  screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
+  overlays::RegisterBattleOverlayTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

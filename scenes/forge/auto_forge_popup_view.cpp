@@ -7,6 +7,7 @@
 #include "platform/render/sprites.h"
 #include "scenes/forge/button_color_view.h"
 #include "scenes/forge/forge_templates.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 #include "ui/change_active_game_object.h"
 #include "ui/custom_select_button.h"
@@ -149,6 +150,9 @@ void BuildAutoForgePopup(Object& root) {
     popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, GridCell(i, 90).Size({kRowSize.x, 82})));
 
   popup.lootButton = &kit::PrimaryButton(panel, "lootButton", "Start", kit::Bottom(36).Size({460, 132}));
+  // After the auto button's own hint, the hint points at Start.
+  hud::AddPrerequisiteTutorial(popup.lootButton->Owner(), hud::TutorialType::AutoLootButton,
+                               {hud::TutorialType::AutoButton});
   // Built last, so that the open options cover the rest of the popup.
   BuildHammerOptions(panel, popup);
 }

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "game/screens/fly_to/destination_point.h"
 #include "game/screens/forge/boost_forge_button.h"
 #include "game/screens/forge/experience_ui.h"
+#include "game/screens/hud/player_resources_view.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprites.h"
 #include "platform/render/ui_particle_system.h"
@@ -10,6 +12,8 @@
 #include "scenes/forge/button_color_view.h"
 #include "scenes/forge/forge_level_lock.h"
 #include "scenes/forge/forge_templates.h"
+#include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 #include "ui/change_active_game_object.h"
 #include "ui/custom_select_button.h"
@@ -146,6 +150,27 @@ void BuildAutoButton(Object& panel) {
   autoButton.tutorialHandleObject = &kit::Icon(holder, "tutorialHand", "glyph_point",
                                                Placement::At({1, 1}, {0.5f, 0}, {-16, -28}).Size({80, 80}))
                                          .Owner();
+  // That hand is also the mark of the auto button's hint.
+  hud::AddLevelTutorial(button.Owner(), {{hud::TutorialType::AutoButton, autoButton._levelCanUse}},
+                        autoButton.tutorialHandleObject.Get());
+}
+
+// The bricks left, on the chest's foot, where the bricks of a reward land. It lets taps through to the
+// chest.
+void BuildBrickCounter(Object& panel) {
+  engine::Text& text =
+      kit::Pill(panel, "brickCount", "brick", "", kit::Center({12, kRowY - 100}).Size({190, 60}));
+  Object& pill = *text.Owner().Parent();
+  pill.SetActive(false);
+  auto& view = pill.Add<Games::PlayerResourcesView>();
+  view.type = Games::PlayerResourcesType::Brick;
+  view.playerCurrencyTxt = &text;
+  // The counter's text draws the brick at its head.
+  pill.Find("icon")->SetActive(false);
+  text.Owner().Rect()->Stretch(12, 2, 12, 0);
+  text.SetSprites({Sprites::Get("brick")});
+  pill.SetActive(true);
+  hud::AddFlyDestination(pill, Games::DestinationType::None);
 }
 
 }  // namespace
@@ -176,10 +201,13 @@ Games::ForgeUI& BuildForgePanel(Object& parent) {
   auto& loot_ = loot.Add<Games::LootForgeButton>();
   loot_.myButton = &SwitchButton(lootButton, nullptr, &chestIcon);
   forge.lootForgeButton = &loot_;
+  // A new player's first tap.
+  hud::AddTutorial(loot, hud::TutorialType::LootButton);
 
   Object& chest = kit::Icon(panel, "chest", "glyph_chest", kit::Center({0, kRowY}).Size(kChestSize)).Owner();
   chest.SetActive(false);
   forge.chest = &chest;
+  BuildBrickCounter(panel);
   Object& effects = Holder(panel, "effects", kit::Center({0, kRowY + 20}), {0, 0});
   forge.chestOpenEffect = &Burst(effects, "chestOpenEffect", "fx_loot_orb", 14, 520, -900);
   forge.coinEffect = &Burst(effects, "coinEffect", "fx_coin", 6, 420, -1200);

@@ -8,6 +8,7 @@
 #include "platform/scene/template.h"
 #include "scenes/forge/bar_fill.h"
 #include "scenes/forge/forge_templates.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes::forge {
@@ -85,6 +86,8 @@ void BuildLevelRarityPopup(Object& root) {
   kit::KitButton& complete = kit::PrimaryButton(panel, "completeButton", "Complete",
                                                 kit::Bottom(60).Move({-120, 0}).Size({440, 132}));
   popup.completeButton = &complete;
+  // The reward sits on the button's right: the hand points from above.
+  hud::AddTutorial(complete.Owner(), hud::TutorialType::LevelRarityCompleteButton, &hud::kMarkOnTop);
   // The reward beside the button; the gems fly from it.
   Object& reward = Object::CreateUI("reward", &complete.Owner());
   Placement::At({1, 0.5f}, {0, 0.5f}, {20, 4}).Size({220, 96}).Apply(*reward.Rect(), {0, 0});

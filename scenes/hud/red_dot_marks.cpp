@@ -10,14 +10,18 @@ namespace {
 // Set up once its fields are set: the component goes on a child that starts inactive.
 template <typename T>
 T& LockOn(Object& button, Games::FeatureUnlockInfo rule, Object* feature) {
+  // The lock is a button of its own over the button it locks: while shown it takes the taps for its toast,
+  // so a locked tab does not open.
   Object& lock = kit::Lock(button);
+  auto& lockButton = lock.Add<engine::Button>();
+  lockButton.SetPressedScale(1);
   Object& holder = Object::CreateUI("featureLock", &button);
   holder.SetActive(false);
   auto& item = holder.Add<T>();
   item.type = rule;
   item.lockGo = &lock;
   item.disableWhenLockedGo = feature;
-  item.lockFeatureBtn = button.Get<engine::Button>();
+  item.lockFeatureBtn = &lockButton;
   holder.SetActive(true);
   return item;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/battle/controller/battle_controller.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/ads/log_cpagg_ads.h"
 #include "game/data/boost/boost_controller.h"
@@ -17,12 +18,20 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "game/screens/finders/camera_ctrl.h"
+#include "game/screens/finders/field_camera.h"
+#include "platform/render/camera.h"
+#include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/arena/battle_scene.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/inventory_view.h"
 #include "scenes/hud/overlay_layers.h"
+#include "scenes/hud/red_dot_marks.h"
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/overlays/battle_overlays.h"
+#include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
 
@@ -55,29 +64,71 @@ void BuildControllers() {
   Controller<Games::Scripts::Utils::Executors>(controllers, "Executors");
 }
 
-// The forge's band of the main screen, on the tab bar, under the inventory.
-void PlaceForge(Object& screen) {
-  Object& band = Object::CreateUI("Forge", &screen);
+// The forge's band at the foot of the gameplay tab's view, on the tab bar, under the inventory.
+void PlaceForge(Object& gameplayView) {
+  Object& band = Object::CreateUI("Forge", &gameplayView);
   kit::BottomBand(hud::kForgeHeight, kit::kTabBarHeight - 6, 8).Apply(*band.Rect(), {0, 0});
   forge::BuildForgePanel(band);
+}
+
+// What the tabs promise: a lock until the feature opens, a red dot while something waits there, and the
+// landing place of the rewards that belong there.
+void MarkTabs(Object& tabs) {
+  using Games::DestinationType;
+  using Games::FeatureUnlockByType;
+  using Games::HandleNotifyType;
+  Object& dungeons = *tabs.Find("Tabs/DungeonScreen");
+  hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3});
+  hud::AddRedDot(dungeons,
+                 {HandleNotifyType::CanPlayFreeDungeonDragon, HandleNotifyType::CanPlayFreeDungeonZombie});
+  hud::AddFlyDestination(dungeons, DestinationType::RwDungeon);
+  Object& wings = *tabs.Find("Tabs/WingCraftScreen");
+  hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
+  hud::AddRedDot(wings, {HandleNotifyType::CanMining});
+  hud::AddFlyDestination(wings, DestinationType::RwMining);
+  Object& pets = *tabs.Find("Tabs/CompanionScreen");
+  hud::AddPetFeatureLock(pets, {FeatureUnlockByType::ByDungeonZombie, 0});
+  hud::AddRedDot(pets, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
+                        HandleNotifyType::CanQuickEquipPet});
+  hud::AddFlyDestination(pets, DestinationType::RwPet);
+}
+
+// The battle camera is the gameplay camera of canvas effects, and it keeps the whole arena in the field.
+void FrameTheFight(Games::BattleController& battle, Object& field) {
+  Object* cameraObject = battle.Owner().Parent()->Find("BattleArena/BattleCamera");
+  engine::Camera* camera = cameraObject ? cameraObject->Get<engine::Camera>() : nullptr;
+  if (!camera) return;
+  cameraObject->Add<Games::CameraCtrl>().gameplayCamera = camera;
+  auto& framing = cameraObject->Add<Games::FieldCamera>();
+  framing.camera = camera;
+  framing.field = &field;
+  framing.arena = {-battle::kFieldWidth / 2, battle::kFieldBottom, battle::kFieldWidth,
+                   battle::kFieldTop - battle::kFieldBottom};
+  framing.Fit();
 }
 
 }  // namespace
 
 void BuildMainScene() {
   Object& screen = kit::ScreenCanvas("MainScreen");
-  kit::Backdrop(screen, "main_backdrop");
-  // The main screen's views; they move under the gameplay tab once the tab views exist.
-  PlaceForge(screen);
-
   BuildControllers();
-
-  // The main screen's own pieces. The top bar stays above every tab (it switches its counter by tab); the
-  // inventory belongs to the gameplay tab's view; the overlay layers stay last, in front of every tab.
+  // The fight shows through the screen's upper part and goes on behind every tab.
+  Games::BattleController& battle = battle::BuildCampaignBattle();
+  // The overlays over the fight sit beside the tab views, not in them, so that hiding every view keeps
+  // the dungeon's exit; they come before the views, so that another tab's screen covers them. The field
+  // ends on the inventory's top edge.
+  Object& field = overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
+  FrameTheFight(battle, field);
+  Object& tabs = screens::BuildTabScreens(screen);
+  // The gameplay tab's view holds the inventory and, under it, the forge.
+  MarkTabs(tabs);
+  Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
+  PlaceForge(gameplayView);
+  hud::BuildInventoryPanel(gameplayView);
+  // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
+  // front of everything.
   hud::BuildTopBar(screen);
-  hud::BuildInventoryPanel(screen);
   hud::BuildOverlayLayers(screen);
-
   // The user's start check runs as it is set up, before the game manager's first frame.
   Object& game = Object::Create("GameManager");
   game.Add<Games::GameManager>();

@@ -1,6 +1,7 @@
 #include "tools/playtest/driver.h"
 
 #include <unistd.h>
+#include <algorithm>
 
 #include <cerrno>
 #include <cmath>
@@ -236,6 +237,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     return std::nullopt;
   }
   if (cmd == "tap") return Tap(words);
+  if (cmd == "tapwhen") {
+    need(1);
+    return TapWhen(words[1], words.size() > 2 ? std::stod(words[2]) : 30.0);
+  }
   if (cmd == "poke") {
     need(1);
     return Poke(words[1]);
@@ -363,6 +368,25 @@ std::optional<std::string> Driver::Tap(const std::vector<std::string>& args) {
   if (!engine::EventSystem::IsReachable(*o)) return "covered by something else";
   PressAt(engine::EventSystem::CenterOf(*o));
   return std::nullopt;
+}
+
+std::optional<std::string> Driver::TapWhen(const std::string& paths, double seconds) {
+  int frames = static_cast<int>(std::lround(seconds / kStep));
+  for (int i = 0; i <= frames; ++i) {
+    // Unlike tap's first visible match, the first alternative a tap would reach: a popup that fades out is
+    // still visible but no longer takes the tap.
+    for (size_t begin = 0; begin <= paths.size();) {
+      size_t bar = std::min(paths.find('|', begin), paths.size());
+      Object* o = Find(paths.substr(begin, bar - begin));
+      if (o && Shown(*o) && engine::EventSystem::IsReachable(*o)) {
+        PressAt(engine::EventSystem::CenterOf(*o));
+        return std::nullopt;
+      }
+      begin = bar + 1;
+    }
+    Frame();
+  }
+  return "nothing to tap after " + std::to_string(seconds) + " s";
 }
 
 std::optional<std::string> Driver::Poke(const std::string& path) {

@@ -49,6 +49,8 @@ class Driver {
   // Runs until `scene` (the main scene, through the loading scene, unless named) has run for 1.5 s.
   std::optional<std::string> Start(const std::string& scene);
   std::optional<std::string> Tap(const std::vector<std::string>& args);
+  // Runs frames until one of the '|' alternatives is visible and reachable, then taps the first such.
+  std::optional<std::string> TapWhen(const std::string& paths, double seconds);
   // A tap at an object's centre whatever covers it, to show what takes a tap there.
   std::optional<std::string> Poke(const std::string& path);
   std::optional<std::string> Drag(const std::vector<std::string>& args);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/enum_extension.h"
+#include "game/battle/campaign/so_campaign_data.h"
+#include "game/battle/controller/battle_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/currency_ctrl.h"
@@ -42,8 +44,12 @@ void HackGame::FillLootExpForLevelUp() {
 
 void HackGame::SetCampaignLevelWave(int level, int wave) {
   const int stageLevel = std::max(0, level - 1);
-  const int stageWave = std::max(0, wave - 1);
+  int stageWave = std::max(0, wave - 1);
+  if (const SOCampaignData* campaign = SOCampaignData::Instance())
+    stageWave = std::min(stageWave, std::max(0, campaign->GetTotalWave(stageLevel)));
   Scripts::Model::PlayerModel::ProgressData().SetStage(stageLevel, stageWave);
+  if (BattleController::IsInitialized())
+    BattleController::Instance()->StartFlow(BattleType::Camp, stageLevel, stageWave);
 }
 
 namespace {

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/battle/skills/battle_skill_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 
 namespace Games {
+
+namespace {
+
+// An equipped pet fights with its skill, so auto-cast is switched on with it.
+void TurnOnAutoSkill() {
+  if (BattleSkillController* skills = BattleSkillController::Instance()) skills->SetAutoSkill(true);
+}
+
+}  // namespace
 
 PetDataSave& PetController::PetDataSave() {
   if (!record_) record_.emplace(Korvex::Core::BaseDataSave<Games::PetDataSave>::Create());
@@ -124,6 +134,7 @@ bool PetController::TryEquip(int petId, int slot) {
   save->EquippedSlot = slot;
   SaveAndAnnounce();
   GameSignal::Game::Pet::OnPetEquipped.Dispatch(petId);
+  TurnOnAutoSkill();
   return true;
 }
 
@@ -228,6 +239,7 @@ void PetController::QuickEquipBestPets() {
     const int id = ranked[slot].second->Id;
     if (previousSlot(id) != slot) GameSignal::Game::Pet::OnPetEquipped.Dispatch(id);
   }
+  if (n > 0) TurnOnAutoSkill();
 }
 
 }  // namespace Games

@@ -1,6 +1,11 @@
 #include "game/screens/hud/top_bar_ui.h"
+
+#include <optional>
+
 #include "game/screens/finders/existing.h"
 
+#include "game/battle/controller/battle_controller.h"
+#include "game/data/display/so_enum_all_in_game_data.h"
 #include "game/data/power/player_power_controller.h"
 #include "game/data/profile/so_profile_game_data.h"
 #include "game/data/signals/game_signal.h"
@@ -61,7 +66,20 @@ void TopBarUI::SetPowerText(int power) {
 }
 
 void TopBarUI::OnChanegTopBarView(const std::string& content) {
-  if (titleText) titleText->SetValue(content);
+  if (!titleText) return;
+  // A dungeon run's title carries the icon of that dungeon's reward; any other title has none.
+  std::optional<RewardType> reward;
+  if (BattleController* battle = Existing<BattleController>()) {
+    if (battle->CurrentBattleType() == BattleType::DungeonDragon) reward = RewardType::Brick;
+    if (battle->CurrentBattleType() == BattleType::DungeonZombie) reward = RewardType::Bone;
+  }
+  const SOEnumAllInGameData* display = SOEnumAllInGameData::Instance();
+  const OneEnumRewardData* row = reward && display ? display->EnumRewardData.Get(*reward) : nullptr;
+  if (row)
+    titleText->SetSprites({engine::render::Sprites::Get(row->SpriteAsset)});
+  else
+    titleText->SetSprites({});
+  titleText->SetValue(content);
 }
 
 void TopBarUI::OnChangeScreenView(ScreenType type) {

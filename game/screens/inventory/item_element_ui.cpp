@@ -7,6 +7,8 @@
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/wings/so_wing_game_data.h"
 #include "game/screens/finders/existing.h"
+#include "game/screens/forge/infor_equipment_popup.h"
+#include "game/screens/tabs/screen_manager.h"
 #include "platform/render/sprites.h"
 #include "ui/toast.h"
 
@@ -88,11 +90,16 @@ void ItemElementUI::OnMyClick() {
     return;
   }
   if (_equipSlotType == EquipSlotType::Wing) {
-    // At the unlock level the wing cell leads to the wing tab, which the tab bar opens.
     if (CurrentLevel() < LevelUnlockWing())
       Korvex::Core::UI::Toast::Show(fmt::format("Unlock at level {}", LevelUnlockWing() + 1), kToastSeconds);
+    else if (ScreenManager* screens = Existing<ScreenManager>())
+      screens->OpenScreen(ScreenType::WingCraftScreen);
     return;
   }
+  if (!_equipModel) return;
+  // The popup reads the item when it opens; the cell keeps it alive until then.
+  InforEquipmentPopup::OpenViewAsync(
+      [item = _equipModel](InforEquipmentPopup& popup) { popup.Init(item.get()); });
 }
 
 }  // namespace Games

@@ -62,12 +62,13 @@ TEST_F(DevCommandsTest, FillingAMetRequirementAddsNothing) {
   EXPECT_EQ(Forge().LootExp, needed + 5);
 }
 
+// The wave is also held to the level's last wave: the shipped levels have five.
 TEST_F(DevCommandsTest, TheStageIsGivenOneBased) {
   struct Case {
     Args args;
     int level, wave;
   };
-  const Case cases[] = {{{"0", "0"}, 0, 0}, {{"1", "1"}, 0, 0}, {{"2", "3"}, 1, 2}, {{"-4", "7"}, 0, 6}};
+  const Case cases[] = {{{"0", "0"}, 0, 0}, {{"1", "1"}, 0, 0}, {{"2", "3"}, 1, 2}, {{"-4", "7"}, 0, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     DevCommands::Run("SetCampaignLevelWave", c.args);

@@ -116,12 +116,16 @@ TEST_F(HudRedDot, AChapterLockOpensAtItsLevelAndLetsGoOfTheButton) {
   engine::Object& button = Button("dungeonTab");
   engine::Object& feature = scenes::kit::Label(button, "feature", "Dungeon", scenes::kit::Center()).Owner();
   scenes::hud::AddFeatureLock(button, {FeatureUnlockByType::ByChapter, 1}, &feature);
+  int opened = 0;
+  button.Get<engine::Button>()->OnClick().Add([&opened] { ++opened; });
   Frames(0.1f);
   engine::Object* lock = button.Find("lock");
   EXPECT_TRUE(lock->ActiveSelf());
   EXPECT_FALSE(feature.ActiveSelf());
   Tap(button);
   EXPECT_EQ(ToastText(), "Unlock after passing level 1");
+  // A locked tab does not open.
+  EXPECT_EQ(opened, 0);
 
   engine::Object* holder = button.Find("featureLock");
   LevelUpForge();
@@ -133,6 +137,7 @@ TEST_F(HudRedDot, AChapterLockOpensAtItsLevelAndLetsGoOfTheButton) {
   Frame();
   Tap(button);
   EXPECT_EQ(ToastText(), "");
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(HudRedDot, ALockOfLevelZeroIsOpenFromTheStart) {

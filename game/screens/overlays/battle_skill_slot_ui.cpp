@@ -1,0 +1,57 @@
+#include "game/screens/overlays/battle_skill_slot_ui.h"
+
+#include "game/battle/skills/battle_skill_controller.h"
+#include "game/battle/skills/i_battle_skill.h"
+#include "game/screens/finders/existing.h"
+#include "game/screens/tabs/screen_manager.h"
+#include "platform/render/sprites.h"
+
+namespace Games {
+
+void BattleSkillSlotUI::Awake() {
+  if (myButton) myButton->onClick.Add(this, &BattleSkillSlotUI::OnClickCastButton);
+}
+
+void BattleSkillSlotUI::OnDestroy() {
+  if (myButton) myButton->onClick.Remove(this, &BattleSkillSlotUI::OnClickCastButton);
+}
+
+void BattleSkillSlotUI::Bind(const BattleSkillSlotData& slotData) {
+  _slotData = slotData;
+  RefreshVisual();
+}
+
+void BattleSkillSlotUI::RefreshVisual() {
+  IBattleSkill* skill = _slotData ? _slotData->Skill : nullptr;
+  if (myButton) myButton->SetIsSelect(skill != nullptr);
+  if (engine::Image* icon = iconImage.Get()) {
+    icon->SetEnabled(skill != nullptr);
+    if (skill) icon->SetSprite(engine::render::Sprites::Get(skill->Icon()));
+  }
+  RefreshCooldown();
+}
+
+void BattleSkillSlotUI::RefreshCooldown() {
+  IBattleSkill* skill = _slotData ? _slotData->Skill : nullptr;
+  if (skill && fillSkillImage) fillSkillImage->SetFillAmount(skill->CooldownNormalized());
+}
+
+void BattleSkillSlotUI::OnClickCastButton() {
+  IBattleSkill* skill = _slotData ? _slotData->Skill : nullptr;
+  if (!skill) {
+    // Every empty slot leads to the companions, whatever its own type.
+    HandleEmptySlot(BattleSkillType::Pet);
+    return;
+  }
+  BattleSkillController* skills = Existing<BattleSkillController>();
+  if (skills && skills->IsAutoSkill()) return;
+  skill->Cast();
+  RefreshCooldown();
+}
+
+void BattleSkillSlotUI::HandleEmptySlot(BattleSkillType type) {
+  if (type != BattleSkillType::Companion && type != BattleSkillType::Pet) return;
+  if (ScreenManager* screens = Existing<ScreenManager>()) screens->OpenScreen(ScreenType::CompanionScreen);
+}
+
+}  // namespace Games

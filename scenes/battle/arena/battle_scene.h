@@ -1,0 +1,19 @@
+// The battle as the main scene holds it: the arena, the battle controller with its unit driver and its
+// three mode slots, the campaign mode with its spawner and orbs, and the battle skills. The campaign is
+// registered; the two dungeon slots stay empty until the dungeon modes exist, so a dungeon cannot be
+// started yet. The hero is the unit templates' hero; the enemies are the ids the campaign table names.
+#pragma once
+
+#include "platform/scene/object.h"
+
+namespace Games {
+class BattleController;
+}
+
+namespace scenes::battle {
+
+// Everything under one "Battle" object, beneath `parent` or at the scene's root; nothing of it belongs under
+// a tab view.
+Games::BattleController& BuildCampaignBattle(engine::Object* parent = nullptr);
+
+}  // namespace scenes::battle
