@@ -5,6 +5,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/dungeon/dungeon_modes.h"
 #include "scenes/battle/units/unit_templates.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/fly_to_templates.h"
@@ -25,6 +26,7 @@ void RegisterAll() {
   RegisterOverlayTemplates();
   battle::RegisterUnitTemplates();
   battle::RegisterArenaTemplates();
+  battle::RegisterDungeonTemplates();
   screens::RegisterTabScreens();
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);

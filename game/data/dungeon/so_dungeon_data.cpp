@@ -145,6 +145,16 @@ int SODungeonData::CalculateRewardByProgress(int baseReward, int rewardPerWave, 
       std::clamp<int64_t>(reward, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::optional<StatInfo> SODungeonData::GetBaseStat(BattleType type) {
+  const DungeonModeSettings settings = GetModeSettings(type);
+  if (!settings.BaseStatInfo || settings.BaseStatInfo->stats.empty()) return std::nullopt;
+  StatInfo stats = *settings.BaseStatInfo;
+  const float multiplier = CalculateStatMultiplier(GetLevel(type), GetWave(type), settings.BaseWaveLimit,
+                                                   settings.StatGrowthPerStep);
+  if (multiplier > 1) ApplyHpAtkMultiplier(stats, multiplier);
+  return stats;
+}
+
 float SODungeonData::CalculateStatMultiplier(int level, int wave, int waveLimit, float growthPerStep) {
   return 1 + static_cast<float>(ProgressSteps(level, wave, waveLimit)) * growthPerStep;
 }

@@ -91,6 +91,9 @@ class SODungeonData : public Korvex::Core::ScriptableObjectSingleton<SODungeonDa
   void WaveComplete(BattleType type);
   bool HasCompletedDungeon(BattleType type);
   int GetReward(BattleType type);
+  // The dungeon's enemy stats: a copy of its base set with Hp and Atk grown by the progress reached;
+  // none without a base set.
+  std::optional<StatInfo> GetBaseStat(BattleType type);
 
   // baseReward + rewardPerWave per progress step.
   static int CalculateRewardByProgress(int baseReward, int rewardPerWave, int level, int wave, int waveLimit);

@@ -120,7 +120,8 @@ struct MapArt {
 constexpr MapArt kMaps[] = {{"MainMap_Meadow", "map_meadow"},
                             {"MainMap_Desert", "map_desert"},
                             {"MainMap_Graveyard", "map_graveyard"},
-                            {"MainMap_Snow", "map_snow"}};
+                            {"MainMap_Snow", "map_snow"},
+                            {kDragonLairMap.data(), "map_dragon_lair"}};
 
 // A soft puff left where a unit fell; it stays behind when the unit leaves the field.
 void BuildDeadUnit(Object& root) {

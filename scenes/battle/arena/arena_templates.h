@@ -15,6 +15,9 @@ namespace scenes::battle {
 
 inline constexpr std::string_view kLootOrb = "LootOrb";
 inline constexpr std::string_view kDeadUnit = "DeadUnit";
+// The dungeons' fields.
+inline constexpr std::string_view kDragonLairMap = "MainMap_DragonLair";
+inline constexpr std::string_view kGraveyardMap = "MainMap_Graveyard";
 inline constexpr float kFieldWidth = 10.8f;
 inline constexpr float kFieldBottom = -2.5f;
 inline constexpr float kFieldTop = 4.42f;

@@ -12,6 +12,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/dungeon/dungeon_modes.h"
 #include "scenes/battle/units/combat_fx_templates.h"
 #include "scenes/battle/units/unit_templates.h"
 
@@ -54,6 +55,8 @@ Games::BattleController& BuildCampaignBattle(Object* parent) {
   controller.targetUpdateInterval = 0.2f;
   controller.characterStateUpdateManager = &updateManager;
   controller.battleFlows = {&campaign};
+  for (const engine::Ref<Object>& mode : BuildDungeonModes(battle, arena))
+    controller.battleFlows.push_back(mode);
   controller.loadingBattle = arena.Find("LoadingBattle")->Get<Games::LoadingBattle>();
   return controller;
 }

@@ -1,7 +1,6 @@
 // The battle as the main scene holds it: the arena, the battle controller with its unit driver and its
-// three mode slots, the campaign mode with its spawner and orbs, and the battle skills. The campaign is
-// registered; the two dungeon slots stay empty until the dungeon modes exist, so a dungeon cannot be
-// started yet. The hero is the unit templates' hero; the enemies are the ids the campaign table names.
+// three modes, the campaign mode with its spawner and orbs, the two dungeon modes, and the battle skills. The
+// hero is the unit templates' hero; the enemies are the ids the campaign and dungeon tables name.
 #pragma once
 
 #include "platform/scene/object.h"

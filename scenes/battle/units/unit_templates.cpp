@@ -210,13 +210,7 @@ Games::HealthBar& Bar(Object& root, std::string_view fill) {
   return healthBar;
 }
 
-struct Look {
-  std::string_view body;
-  std::string_view head;
-  std::string_view hand;
-  std::string_view foot;
-  Vec2 leftHand = kLeftHandRest;
-};
+using Look = UnitLook;
 
 template <typename Unit>
 Unit& BuildUnit(Object& root, Games::TeamId team, const Look& look,
@@ -310,25 +304,23 @@ void BuildHero(Object& root) {
   stats.playerCharacter = root.Get<Games::PlayerCharacter>();
 }
 
-// Enemies wear their campaign look (its weapon sets how they attack); without one the melee enemy fights
-// bare-handed and the ranged one shoots arrows.
-void BuildEnemy(Object& root, const Look& look, UnitAttackType attack) {
-  BuildUnit<Games::EnemyCharacter>(root, Games::TeamId::Enemy, look,
-                                   DefaultWeapon(attack, attack == UnitAttackType::Range ? kArrow : ""),
+}  // namespace
+
+void BuildEnemyUnit(Object& root, const UnitLook& look, std::string_view projectile) {
+  const UnitAttackType attack = projectile.empty() ? UnitAttackType::Melee : UnitAttackType::Range;
+  BuildUnit<Games::EnemyCharacter>(root, Games::TeamId::Enemy, look, DefaultWeapon(attack, projectile),
                                    "bar_fill_red");
   root.Add<Games::UnitSlow>();
 }
-
-}  // namespace
 
 void RegisterUnitTemplates() {
   RegisterCombatFxTemplates();
   RegisterAnimationSets();
   engine::Templates::Register(std::string(kHero), BuildHero);
   engine::Templates::Register(std::string(kEnemyMelee),
-                              [](Object& root) { BuildEnemy(root, kGoblinLook, UnitAttackType::Melee); });
+                              [](Object& root) { BuildEnemyUnit(root, kGoblinLook, ""); });
   engine::Templates::Register(std::string(kEnemyRange),
-                              [](Object& root) { BuildEnemy(root, kSkeletonLook, UnitAttackType::Range); });
+                              [](Object& root) { BuildEnemyUnit(root, kSkeletonLook, kArrow); });
 }
 
 }  // namespace scenes::battle

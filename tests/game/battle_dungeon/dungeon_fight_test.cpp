@@ -1,0 +1,128 @@
+// Dungeon runs fought by the game's own units, arena and dungeon modes. When a device can be opened on the
+// offscreen driver the fight is drawn, and with BB_COMBAT_SHOTS naming a folder the frames are saved there.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/addressable_data_holder.h"
+#include "core/mono_singleton_session.h"
+#include "core/resources_singleton.h"
+#include "game/battle/controller/battle_controller.h"
+#include "game/battle/scene/battle_setup.h"
+#include "game/battle/units/base_character.h"
+#include "platform/base/random.h"
+#include "platform/content/content.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprites.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/png_writer.h"
+#include "platform/sdl/sdl_app.h"
+#include "scenes/battle/arena/arena_templates.h"
+#include "scenes/battle/arena/battle_scene.h"
+#include "scenes/battle/dungeon/dungeon_modes.h"
+#include "scenes/battle/units/unit_templates.h"
+#include "scenes/kit/text_style.h"
+#include "tests/core/core_test_fixture.h"
+
+namespace Games::tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path BakedDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked"; }
+
+class DungeonFightTest : public Korvex::Core::tests::CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    engine::sdl::WindowConfig config;
+    config.offscreen = true;
+    config.width = 540;
+    config.height = 960;
+    std::string error;
+    app = engine::sdl::SdlApp::Open(config, error);
+    if (app) {
+      engine::render::Graphics::SetRasterizer(&app->Rasterizer());
+      engine::render::Graphics::SetDevice(&app->Device());
+    } else {
+      engine::render::Graphics::SetHeadlessScreenSize(540, 960);
+    }
+    engine::Content::Initialize(Korvex::Core::tests::RepoContentDir(), BakedDir());
+    engine::render::Sprites::AddSearchFolder((BakedDir() / "art").string());
+    Korvex::Core::MonoSingletonSession::BeginSession();
+    engine::Random::Seed(5);
+    Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance()->Initialize();
+    Frames(0.1f);
+    scenes::kit::SetUpFont(BakedDir());
+    scenes::battle::RegisterUnitTemplates();
+    scenes::battle::RegisterArenaTemplates();
+    scenes::battle::RegisterDungeonTemplates();
+    controller = &scenes::battle::BuildCampaignBattle();
+    Frames(0.1f);
+  }
+  void TearDown() override {
+    engine::World::DestroyAll();
+    engine::render::Graphics::SetDevice(nullptr);
+    CoreTest::TearDown();
+  }
+
+  static void Frames(float seconds) {
+    for (float t = 0; t < seconds; t += 1 / 60.f) engine::World::Tick(1 / 60.f);
+  }
+  // Runs until the fight has an outcome: held in EndFight by a win, ended at once by a loss.
+  static void FightOut(float seconds) {
+    for (float t = 0; t < seconds && BattleController::StateBattle() == BattleState::StartFight;
+         t += 1 / 60.f)
+      engine::World::Tick(1 / 60.f);
+    Frames(0.1f);
+  }
+
+  void Shot(const std::string& name) {
+    if (!app) return;
+    const char* folder = std::getenv("BB_COMBAT_SHOTS");
+    engine::render::Graphics::Submit();
+    engine::render::Bitmap pixels = app->Device().ReadPixels();
+    app->Device().Present();
+    ASSERT_FALSE(pixels.Empty());
+    if (!folder) return;
+    std::string error;
+    EXPECT_TRUE(engine::sdl::SavePng(pixels, (fs::path(folder) / name).string(), error)) << error;
+  }
+
+  std::unique_ptr<engine::sdl::SdlApp> app;
+  BattleController* controller = nullptr;
+};
+
+// The hero before gear clears the first Dragon run: the run is won and held for the end popup.
+TEST_F(DungeonFightTest, TheHeroClearsTheFirstDragonRun) {
+  controller->StartFlow(BattleType::DungeonDragon, 0, 0);
+  Frames(2.5f);
+  EXPECT_FALSE(BattleController::EnemyUnits().empty());
+  Shot("dungeon_dragon.png");
+  FightOut(60);
+  EXPECT_EQ(BattleController::StateBattle(), BattleState::EndFight);
+  EXPECT_TRUE(BattleController::EnemyUnits().empty());
+  ASSERT_EQ(BattleController::PlayerUnits().size(), 1u);
+}
+
+// A hero of 1 health falls to the zombies' real hits; the battle ends after that frame, every unit and
+// projectile is pooled, and nothing of the run keeps acting.
+TEST_F(DungeonFightTest, AHeroKilledByZombiesEndsTheRun) {
+  BattleSetup::Instance()->BaseStatPlayerInfo[CharacterStatType::Hp].currentValue = 1;
+  BattleSetup::Instance()->BaseStatPlayerInfo.SyncStatsListFromCache();
+  controller->StartFlow(BattleType::DungeonZombie, 0, 0);
+  Frames(2.5f);
+  Shot("dungeon_zombie.png");
+  FightOut(30);
+  EXPECT_EQ(BattleController::StateBattle(), BattleState::EndBattle);
+  EXPECT_EQ(controller->ActiveFlow(), nullptr);
+  EXPECT_TRUE(BattleController::Characters().empty());
+  Frames(1);
+  EXPECT_TRUE(BattleController::Characters().empty());
+}
+
+}  // namespace
+}  // namespace Games::tests
