@@ -70,10 +70,11 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+// A canvas object is shown when its canvas shows it; an object of the world, when it is active.
 bool Shown(const Object& o) {
   if (!IsVisible(o)) return false;
   engine::Canvas* canvas = engine::Canvas::Of(o);
-  return canvas && canvas->IsVisible(o);
+  return !canvas || canvas->IsVisible(o);
 }
 }  // namespace
 
