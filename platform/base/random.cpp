@@ -1,5 +1,8 @@
 #include "platform/base/random.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 
 namespace {
@@ -49,6 +52,13 @@ float Random::Value() {
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+Vec2 Random::InsideUnitCircle() {
+  const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
+  // The square root spreads the points evenly over the area.
+  const float radius = std::sqrt(Value());
+  return {std::cos(angle) * radius, std::sin(angle) * radius};
+}
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;

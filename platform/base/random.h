@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/base/math.h"
+
 namespace engine {
 
 class Random {
@@ -15,6 +17,8 @@ class Random {
   // Uniform integer in [min, maxExclusive); returns min when the range is empty.
   static int Range(int min, int maxExclusive);
   static uint32_t NextUInt();
+  // A uniform point of the disc of radius 1 about the origin: an angle, then a distance.
+  static Vec2 InsideUnitCircle();
 };
 
 }  // namespace engine

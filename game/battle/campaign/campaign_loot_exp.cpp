@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/kx_pool.h"
 #include "game/battle/campaign/so_campaign_data.h"
@@ -47,9 +46,8 @@ void CampaignLootExp::Spawn(engine::Vec2 pos) {
                 [](const engine::Ref<LootDrop>& orb) { return !orb || !orb->Owner().ActiveInHierarchy(); });
   const int count = RollLootDropCount();
   for (int i = 0; i < count; ++i) {
-    const float angle = engine::Random::Range(0.f, 2 * std::numbers::pi_v<float>);
-    const float radius = std::sqrt(engine::Random::Value()) * dropSpreadRadius;
-    const engine::Vec3 landing(pos.x + std::cos(angle) * radius, pos.y + std::sin(angle) * radius, 0);
+    const engine::Vec2 spread = engine::Random::InsideUnitCircle() * dropSpreadRadius;
+    const engine::Vec3 landing(pos.x + spread.x, pos.y + spread.y, 0);
     LootDrop* orb =
         Korvex::Core::KXPool::Spawn<LootDrop>(setup->LootExpPrefab, landing, 0, setup->LootExpHolder.Get());
     if (!orb) continue;

@@ -1,7 +1,6 @@
 #include "game/battle/campaign/campaign_spawn.h"
 
 #include <cmath>
-#include <numbers>
 
 #include <glm/geometric.hpp>
 
@@ -22,12 +21,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-Vec2 RandomInsideUnitCircle() {
-  const float angle = engine::Random::Range(0.f, 2 * std::numbers::pi_v<float>);
-  const float radius = std::sqrt(engine::Random::Value());
-  return {std::cos(angle) * radius, std::sin(angle) * radius};
-}
 
 BattleController* Controller() {
   return BattleController::IsInitialized() ? BattleController::Instance() : nullptr;
@@ -121,7 +114,7 @@ Vec3 CampaignSpawn::ResolvePlayerSpawnPosition() {
   MainMap* map = CurrentMap();
   Vec3 point = map && map->PlayerSpawnPoint ? map->PlayerSpawnPoint->GetTransform().Position()
                                             : GetTransform().Position() - Vec3(0, 1, 0);
-  if (_playerSpawnRadius > 0) point += Vec3(RandomInsideUnitCircle() * _playerSpawnRadius, 0);
+  if (_playerSpawnRadius > 0) point += Vec3(engine::Random::InsideUnitCircle() * _playerSpawnRadius, 0);
   // The hero defines the fighting region: a point on a blocked cell moves to the nearest walkable one.
   if (engine::NavGrid* grid = engine::NavGrid::Active())
     if (const std::optional<Vec2> node = grid->NearestWalkable(Vec2(point))) return Vec3(*node, point.z);

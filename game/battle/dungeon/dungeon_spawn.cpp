@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include <glm/geometric.hpp>
@@ -25,12 +24,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-Vec2 RandomInsideUnitCircle() {
-  const float angle = engine::Random::Range(0.f, 2 * std::numbers::pi_v<float>);
-  const float radius = std::sqrt(engine::Random::Value());
-  return {std::cos(angle) * radius, std::sin(angle) * radius};
-}
 
 }  // namespace
 
@@ -84,7 +77,7 @@ Vec3 DungeonSpawn::ResolvePlayerSpawnPosition(engine::Object* fallbackPos) {
   Vec3 point = playerSpawnPoint ? playerSpawnPoint->GetTransform().Position()
                : fallbackPos    ? fallbackPos->GetTransform().Position() - Vec3(0, 1, 0)
                                 : GetTransform().Position() - Vec3(0, 1, 0);
-  if (playerSpawnRadius > 0) point += Vec3(RandomInsideUnitCircle() * playerSpawnRadius, 0);
+  if (playerSpawnRadius > 0) point += Vec3(engine::Random::InsideUnitCircle() * playerSpawnRadius, 0);
   return point;
 }
 

@@ -61,11 +61,8 @@ engine::Vec3 WanderingMoveState::FindRandomWalkablePoint() const {
   if (wanderRadius <= 0) return _wanderOrigin;
   engine::NavGrid* grid = engine::NavGrid::Active();
   for (int attempt = 0; attempt < MaxPickAttempts; ++attempt) {
-    // A uniform point of the unit disc.
-    float angle = engine::Random::Range(0.0f, 6.2831853f);
-    float radius = std::sqrt(engine::Random::Value());
-    engine::Vec3 candidate{_wanderOrigin.x + std::cos(angle) * radius * wanderRadius,
-                           _wanderOrigin.y + std::sin(angle) * radius * wanderRadius, _wanderOrigin.z};
+    const engine::Vec2 offset = engine::Random::InsideUnitCircle() * wanderRadius;
+    engine::Vec3 candidate{_wanderOrigin.x + offset.x, _wanderOrigin.y + offset.y, _wanderOrigin.z};
     if (!grid) return candidate;
     if (std::optional<engine::Vec2> nearest = grid->NearestWalkable(engine::Vec2(candidate)))
       if (grid->IsWalkable(*nearest)) return {nearest->x, nearest->y, _wanderOrigin.z};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/kx_pool.h"
 #include "game/battle/scene/battle_setup.h"
@@ -20,12 +19,6 @@ namespace {
 
 constexpr float RiseJitter = 0.3f;
 constexpr float ScaleJitter = 0.15f;
-
-engine::Vec2 RandomInsideCircle(float radius) {
-  const float angle = engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
-  const float length = radius * std::sqrt(engine::Random::Value());
-  return {std::cos(angle) * length, std::sin(angle) * length};
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ DamageTextObject* DamageTextCtrl::SpawnTextInternal(engine::Vec3 position, std::
   clone->SetValue(text);
   engine::Transform& transform = clone->GetTransform();
   engine::Tweens::Kill(transform);
-  const engine::Vec2 jitter = RandomInsideCircle(RiseJitter);
+  const engine::Vec2 jitter = engine::Random::InsideUnitCircle() * RiseJitter;
   const engine::Vec3 top = start + engine::Vec3(jitter.x, moveDistance + jitter.y, 0);
   const float grown = scaleFactor + engine::Random::Range(-ScaleJitter, ScaleJitter);
   engine::Ref<engine::Object> owner(&clone->Owner());
