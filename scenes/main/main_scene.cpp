@@ -31,6 +31,7 @@
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/pets/pet_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -86,11 +87,7 @@ void MarkTabs(Object& tabs) {
   hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
   hud::AddRedDot(wings, {HandleNotifyType::CanMining});
   hud::AddFlyDestination(wings, DestinationType::RwMining);
-  Object& pets = *tabs.Find("Tabs/CompanionScreen");
-  hud::AddPetFeatureLock(pets, {FeatureUnlockByType::ByDungeonZombie, 0});
-  hud::AddRedDot(pets, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
-                        HandleNotifyType::CanQuickEquipPet});
-  hud::AddFlyDestination(pets, DestinationType::RwPet);
+  pets::MarkPetTab(*tabs.Find("Tabs/CompanionScreen"));
 }
 
 // The battle camera is the gameplay camera of canvas effects, and it keeps the whole arena in the field.
@@ -125,6 +122,7 @@ void BuildMainScene() {
   Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
   PlaceForge(gameplayView);
   hud::BuildInventoryPanel(gameplayView);
+  pets::BuildPetScreen(*tabs.Find("views/CompanionScreenView"));
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);

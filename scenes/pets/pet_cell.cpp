@@ -1,0 +1,105 @@
+#include "platform/canvas/button.h"
+#include "platform/render/sprites.h"
+#include "scenes/forge/bar_fill.h"
+#include "scenes/kit/kit.h"
+#include "scenes/pets/pet_templates.h"
+
+namespace scenes::pets {
+
+using engine::Object;
+using engine::render::Sprites;
+using kit::Placement;
+
+namespace {
+constexpr float kBarHeight = 50;
+constexpr float kBarGap = 8;
+
+engine::Image& Sliced(Object& o, std::string_view sprite) {
+  auto& image = o.Add<engine::Image>();
+  image.SetSprite(Sprites::Get(sprite));
+  image.SetType(engine::ImageType::Sliced);
+  return image;
+}
+
+// The shard bar: the shards held over the shards the next level needs.
+void ShardBar(Object& cell, Games::PetElementUI& ui) {
+  Object& bar = Object::CreateUI("fillParent", &cell);
+  kit::BottomBand(kBarHeight, 0, 4).Apply(*bar.Rect(), {0, 0});
+  Sliced(bar, "bar_back").SetRaycastTarget(false);
+  Object& track = Object::CreateUI("track", &bar);
+  track.Rect()->Stretch(6, 6, 6, 6);
+  Object& fill = Object::CreateUI("fillImage", &track);
+  fill.Rect()->Stretch();
+  engine::Image& fillImage = Sliced(fill, "bar_fill_blue");
+  fillImage.SetRaycastTarget(false);
+  fill.Add<forge::BarFill>();
+  ui.fillImage = &fillImage;
+  ui.fillText = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), 30);
+  ui.fillParent = &bar;
+}
+}  // namespace
+
+engine::Image& PetIcon(Object& parent, const Placement& at) {
+  Object& o = Object::CreateUI("iconImage", &parent);
+  at.Apply(*o.Rect(), {96, 96});
+  auto& image = o.Add<engine::Image>();
+  image.SetPreserveAspect(true);
+  image.SetRaycastTarget(false);
+  image.SetEnabled(false);
+  return image;
+}
+
+Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& at, float side) {
+  Object& cell = Object::CreateUI(std::move(name), &parent);
+  at.Apply(*cell.Rect(), {side, side + kBarGap + kBarHeight});
+  auto& ui = cell.Add<Games::PetElementUI>();
+
+  // The frame is the cell's button; its white rim takes the rarity's tint.
+  Object& frame = Object::CreateUI("rarityImage", &cell);
+  kit::TopBand(side, 0, 0).Apply(*frame.Rect(), {0, 0});
+  engine::Image& rarity = Sliced(frame, "pet_frame");
+  auto& button = frame.Add<engine::Button>();
+  button.SetTargetGraphic(&rarity);
+  button.SetPressedScale(0.95f);
+  ui.rarityImage = &rarity;
+  ui.myButton = &button;
+  ui.iconImage = &PetIcon(frame, kit::Fill(side * 0.14f));
+  engine::Text& level = kit::Label(frame, "levelText", "", kit::BottomBand(side * 0.26f, 10, 12),
+                                   std::max(kit::kMinTextSize, side * 0.19f));
+  ui.levelText = &level;
+
+  // A locked pet is darkened under a padlock; taps still reach the frame, so its details open.
+  Object& locked = kit::Lock(frame, "lockedPetArea");
+  // The padlock keeps to a corner, so that the pet stays recognisable under the shade.
+  Placement::At({1, 0}, {1, 0}, {-side * 0.06f, side * 0.06f})
+      .Size({side * 0.36f, side * 0.36f * 72 / 64})
+      .Apply(*locked.Find("padlock")->Rect(), {0, 0});
+  ui.lockedPetArea = &locked;
+  // An equipped pet wears a check on its top left corner.
+  Object& equipped = Object::CreateUI("equippedArea", &frame);
+  Placement::At({0, 1}, {0.5f, 0.5f}, {side * 0.14f, -side * 0.14f}).Size({side * 0.36f, side * 0.36f})
+      .Apply(*equipped.Rect(), {0, 0});
+  Sliced(equipped, "button_go").SetRaycastTarget(false);
+  kit::Icon(equipped, "check", "glyph_check", kit::Fill(side * 0.05f));
+  ui.equippedArea = &equipped;
+  // An empty slot shows a plain frame and a plus in place of a pet.
+  Object& empty = Object::CreateUI("addPetArea", &frame);
+  empty.Rect()->Stretch();
+  Sliced(empty, "frame_empty").SetRaycastTarget(false);
+  kit::Icon(empty, "plus", "glyph_plus", kit::Fill(side * 0.3f)).SetColor(engine::Color{1, 1, 1, 0.35f});
+  empty.SetActive(false);
+  ui.addPetArea = &empty;
+
+  // Add and remove sit on the frame's top right corner.
+  const Placement corner = Placement::At({1, 1}, {0.5f, 0.5f}, {-side * 0.12f, -side * 0.12f});
+  ui.addButton = &kit::IconButton(frame, "addButton", "glyph_plus", corner, kit::ButtonColor::Go);
+  ui.removeButton = &kit::IconButton(frame, "removeButton", "glyph_close", corner, kit::ButtonColor::Danger);
+  ui.addButton->Owner().SetActive(false);
+  ui.removeButton->Owner().SetActive(false);
+  equipped.SetActive(false);
+
+  ShardBar(cell, ui);
+  return ui;
+}
+
+}  // namespace scenes::pets
