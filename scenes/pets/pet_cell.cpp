@@ -37,6 +37,24 @@ void ShardBar(Object& cell, Games::PetElementUI& ui) {
   ui.fillText = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), 30);
   ui.fillParent = &bar;
 }
+// A small badge on the frame's top right corner that answers taps over a full tap target around it.
+engine::Button& CornerButton(Object& frame, std::string name, std::string_view face, std::string_view glyph,
+                             float side) {
+  Object& o = Object::CreateUI(std::move(name), &frame);
+  Placement::At({1, 1}, {0.5f, 0.5f}, {-side * 0.14f, -side * 0.14f})
+      .Size({kit::kMinTapSize, kit::kMinTapSize})
+      .Apply(*o.Rect(), {0, 0});
+  auto& area = o.Add<engine::Image>();
+  area.SetColor(engine::Color::Clear());
+  auto& button = o.Add<engine::Button>();
+  button.SetPressedScale(0.9f);
+  Object& badge = Object::CreateUI("badge", &o);
+  kit::Center().Size({side * 0.3f, side * 0.3f}).Apply(*badge.Rect(), {0, 0});
+  Sliced(badge, face).SetRaycastTarget(false);
+  kit::Icon(badge, "glyph", glyph, kit::Fill(side * 0.05f));
+  o.SetActive(false);
+  return button;
+}
 }  // namespace
 
 engine::Image& PetIcon(Object& parent, const Placement& at) {
@@ -90,12 +108,8 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   empty.SetActive(false);
   ui.addPetArea = &empty;
 
-  // Add and remove sit on the frame's top right corner.
-  const Placement corner = Placement::At({1, 1}, {0.5f, 0.5f}, {-side * 0.12f, -side * 0.12f});
-  ui.addButton = &kit::IconButton(frame, "addButton", "glyph_plus", corner, kit::ButtonColor::Go);
-  ui.removeButton = &kit::IconButton(frame, "removeButton", "glyph_close", corner, kit::ButtonColor::Danger);
-  ui.addButton->Owner().SetActive(false);
-  ui.removeButton->Owner().SetActive(false);
+  ui.addButton = &CornerButton(frame, "addButton", "button_go", "glyph_plus", side);
+  ui.removeButton = &CornerButton(frame, "removeButton", "button_danger", "glyph_close", side);
   equipped.SetActive(false);
 
   ShardBar(cell, ui);
