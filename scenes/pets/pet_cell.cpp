@@ -44,8 +44,10 @@ engine::Button& CornerButton(Object& frame, std::string name, std::string_view f
   Placement::At({1, 1}, {0.5f, 0.5f}, {-side * 0.14f, -side * 0.14f})
       .Size({kit::kMinTapSize, kit::kMinTapSize})
       .Apply(*o.Rect(), {0, 0});
+  // The tap target is a soft shadow under the badge.
   auto& area = o.Add<engine::Image>();
-  area.SetColor(engine::Color::Clear());
+  area.SetSprite(Sprites::SoftCircle());
+  area.SetColor(kit::palette::Outline.WithAlpha(0.5f));
   auto& button = o.Add<engine::Button>();
   button.SetPressedScale(0.9f);
   Object& badge = Object::CreateUI("badge", &o);
