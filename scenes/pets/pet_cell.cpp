@@ -97,7 +97,8 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   ui.lockedPetArea = &locked;
   // An equipped pet wears a check on its top left corner.
   Object& equipped = Object::CreateUI("equippedArea", &frame);
-  Placement::At({0, 1}, {0.5f, 0.5f}, {side * 0.14f, -side * 0.14f}).Size({side * 0.36f, side * 0.36f})
+  Placement::At({0, 1}, {0.5f, 0.5f}, {side * 0.14f, -side * 0.14f})
+      .Size({side * 0.36f, side * 0.36f})
       .Apply(*equipped.Rect(), {0, 0});
   Sliced(equipped, "button_go").SetRaycastTarget(false);
   kit::Icon(equipped, "check", "glyph_check", kit::Fill(side * 0.05f));

@@ -158,8 +158,8 @@ void BuildPetRarityInfoPopup(Object& root) {
     kit::Icon(row, "arrow", "glyph_up", Placement::At({0.63f, 0.5f}, {0.5f, 0.5f}).Size({44, 44}))
         .GetTransform()
         .SetLocalRotation(-90);
-    engine::Text& nextRate = kit::Label(row, "NextRateText", "",
-                                        Placement::At({0.82f, 0.5f}, {0.5f, 0.5f}).Size({240, 60}), 40);
+    engine::Text& nextRate =
+        kit::Label(row, "NextRateText", "", Placement::At({0.82f, 0.5f}, {0.5f, 0.5f}).Size({240, 60}), 40);
     nextRate.SetColor(kit::palette::Go);
     ui.NextRateText = &nextRate;
     popup.rarityElementUIList.push_back(&ui);

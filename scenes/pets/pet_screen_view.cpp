@@ -62,8 +62,7 @@ engine::Image& Sliced(Object& o, std::string_view sprite) {
 // The summon level in a gold badge, its experience bar and the odds button.
 void BuildHeader(Object& view, Games::PetScreen& screen) {
   Object& header = kit::Panel(view, "summonLevel", kit::TopBand(kHeaderHeight, kHeaderTop, 16));
-  kit::Label(header, "caption", "Summon level",
-             Placement::At({0, 1}, {0, 1}, {180, -14}).Size({500, 48}), 34)
+  kit::Label(header, "caption", "Summon level", Placement::At({0, 1}, {0, 1}, {180, -14}).Size({500, 48}), 34)
       .SetAlignment(engine::TextAlign::Left);
 
   Object& badge = Object::CreateUI("levelBadge", &header);
@@ -72,7 +71,10 @@ void BuildHeader(Object& view, Games::PetScreen& screen) {
   screen.levelText = &kit::Label(badge, "levelText", "", kit::Fill({6, 8, 6, 4}), 40);
 
   Object& bar = Object::CreateUI("summonExpBar", &header);
-  Placement::Between({0, 0}, {1, 0}, {180, 22, 160, 0}).Height(56).Pivot({0.5f, 0}).Apply(*bar.Rect(), {0, 0});
+  Placement::Between({0, 0}, {1, 0}, {180, 22, 160, 0})
+      .Height(56)
+      .Pivot({0.5f, 0})
+      .Apply(*bar.Rect(), {0, 0});
   Sliced(bar, "bar_back").SetRaycastTarget(false);
   Object& track = Object::CreateUI("track", &bar);
   track.Rect()->Stretch(7, 7, 7, 7);
@@ -84,9 +86,9 @@ void BuildHeader(Object& view, Games::PetScreen& screen) {
   screen.fillImage = &fillImage;
   screen.fillText = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), 34);
 
-  screen.infoButton = &kit::IconButton(header, "infoButton", "glyph_info",
-                                       Placement::At({1, 0.5f}, {1, 0.5f}, {-20, 0}).Size({112, 112}),
-                                       ButtonColor::Info);
+  screen.infoButton =
+      &kit::IconButton(header, "infoButton", "glyph_info",
+                       Placement::At({1, 0.5f}, {1, 0.5f}, {-20, 0}).Size({112, 112}), ButtonColor::Info);
 }
 
 // The equipped slots, quick equip and upgrade all.
@@ -94,32 +96,35 @@ void BuildEquipped(Object& view, Games::PetScreen& screen) {
   Object& band = kit::Panel(view, "equipped", kit::TopBand(kEquippedHeight, kEquippedTop, 16));
   kit::Label(band, "caption", "Companions", kit::TopBand(52, 12, 30), 38);
   Object& slots = Object::CreateUI("PetEquippedUI", &band);
-  Placement::Between({0, 1}, {1, 1}).Height(kSlotSide + 58).Pivot({0.5f, 1}).Move({0, -74}).Apply(*slots.Rect(),
-                                                                                      {0, 0});
+  Placement::Between({0, 1}, {1, 1})
+      .Height(kSlotSide + 58)
+      .Pivot({0.5f, 1})
+      .Move({0, -74})
+      .Apply(*slots.Rect(), {0, 0});
   slots.SetActive(false);
   auto& list = slots.Add<Games::PetEquippedUI>();
   const int count = Games::SOPetGameData().MaxEquippedSlots;
   for (int i = 0; i < count; ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (kSlotSide + kSlotGap) + kSlotsShift;
-    list.petElementUIs.push_back(&PetCell(slots, fmt::format("slot{}", i),
-                                          Placement::At({0.5f, 1}, {0.5f, 1}, {x, 0}), kSlotSide));
+    const float x =
+        (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * (kSlotSide + kSlotGap) + kSlotsShift;
+    list.petElementUIs.push_back(
+        &PetCell(slots, fmt::format("slot{}", i), Placement::At({0.5f, 1}, {0.5f, 1}, {x, 0}), kSlotSide));
   }
   slots.SetActive(true);
   screen.petEquippedUI = &list;
 
   // Quick equip and upgrade all stand on the right, one over the other.
-  kit::KitButton& quick = kit::TextButton(band, "quickEquipButton", ButtonColor::Go, "Equip best",
-                                          Placement::At({1, 1}, {1, 1}, {-24, -70}).Size({300, 124}),
-                                          "glyph_power");
+  kit::KitButton& quick =
+      kit::TextButton(band, "quickEquipButton", ButtonColor::Go, "Equip best",
+                      Placement::At({1, 1}, {1, 1}, {-24, -70}).Size({300, 124}), "glyph_power");
   // Both always work, so they keep their colour; their red dots say when a press changes something.
   screen.quickEquipButton = &forge::SelectButton(quick, ButtonColor::Go, ButtonColor::Go);
-  kit::KitButton& upgrade = kit::TextButton(band, "upgradeAllButton", ButtonColor::Gold, "Upgrade all",
-                                            Placement::At({1, 1}, {1, 1}, {-24, -214}).Size({300, 124}),
-                                            "glyph_up");
+  kit::KitButton& upgrade =
+      kit::TextButton(band, "upgradeAllButton", ButtonColor::Gold, "Upgrade all",
+                      Placement::At({1, 1}, {1, 1}, {-24, -214}).Size({300, 124}), "glyph_up");
   screen.upgradeAllButton = &forge::SelectButton(upgrade, ButtonColor::Gold, ButtonColor::Gold);
   auto& quickDot = hud::AddRedDot(quick.Owner(), {HandleNotifyType::CanQuickEquipPet});
-  auto& quickHint =
-      hud::AddPrerequisiteTutorial(quick.Owner(), TutorialType::QuickPetButton,
+  auto& quickHint = hud::AddPrerequisiteTutorial(quick.Owner(), TutorialType::QuickPetButton,
                                                  {TutorialType::Summon100PetButton}, &hud::kMarkOnTop);
   quickDot.tutorialHandle = &quickHint;
   hud::AddRedDot(upgrade.Owner(), {HandleNotifyType::CanUpgradeAllPet});
@@ -127,8 +132,8 @@ void BuildEquipped(Object& view, Games::PetScreen& screen) {
 
 // Every pet, four to a row, in a list that scrolls when the catalogue outgrows it.
 void BuildInventory(Object& view, Games::PetScreen& screen) {
-  engine::ScrollRect& scroll = kit::ScrollList(
-      view, "pets", Placement::Between({0, 0}, {1, 1}, {16, kListBottom, 16, kListTop}), 0);
+  engine::ScrollRect& scroll =
+      kit::ScrollList(view, "pets", Placement::Between({0, 0}, {1, 1}, {16, kListBottom, 16, kListTop}), 0);
   Object& content = *scroll.Owner().Find("viewport/content");
   Object& grid = Object::CreateUI("PetInventoryUI", &content);
   Placement::Between({0, 1}, {1, 1}).Pivot({0.5f, 1}).Apply(*grid.Rect(), {0, 0});
@@ -173,15 +178,15 @@ void BuildSummons(Object& view, Games::PetScreen& screen) {
   hud::AddPrerequisiteTutorial(ad.Owner(), TutorialType::Summon100PetButton, {TutorialType::NavPetButton},
                                &kHandOverLeft);
 
-  kit::KitButton& summon100 = SummonButton(band, "summon100Button", ButtonColor::Gold, "tab_pets",
-                                           PetScreen::kSummon100.cards, 0);
+  kit::KitButton& summon100 =
+      SummonButton(band, "summon100Button", ButtonColor::Gold, "tab_pets", PetScreen::kSummon100.cards, 0);
   screen.summon100Button = &forge::SelectButton(summon100, ButtonColor::Gold, ButtonColor::Neutral);
   kit::Pill(summon100.Owner(), "cost", "bone", std::to_string(PetScreen::kSummon100.boneCost),
             Placement::At({0.5f, 1}, {0.5f, 0}, {0, 4}).Size({190, 54}));
   hud::AddRedDot(summon100.Owner(), {HandleNotifyType::CanSummonPet});
 
-  kit::KitButton& summon200 = SummonButton(band, "summon200Button", ButtonColor::Gold, "tab_pets",
-                                           PetScreen::kSummon200.cards, 340);
+  kit::KitButton& summon200 =
+      SummonButton(band, "summon200Button", ButtonColor::Gold, "tab_pets", PetScreen::kSummon200.cards, 340);
   screen.summon200Button = &forge::SelectButton(summon200, ButtonColor::Gold, ButtonColor::Neutral);
   kit::Pill(summon200.Owner(), "cost", "bone", std::to_string(PetScreen::kSummon200.boneCost),
             Placement::At({0.5f, 1}, {0.5f, 0}, {0, 4}).Size({190, 54}));

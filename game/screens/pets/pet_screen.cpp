@@ -71,10 +71,9 @@ void PetScreen::RefreshRarityProgress() {
   const bool atLast = record.LevelRarity >= lastLevel;
   if (fillText) fillText->SetValue(atLast ? "MAX" : fmt::format("{}/{}", record.SummonExp, needed));
   if (fillImage) {
-    const float fill = atLast ? 1.0f
-                       : needed < 1
-                           ? 0.0f
-                           : static_cast<float>(record.SummonExp) / static_cast<float>(needed);
+    const float fill = atLast       ? 1.0f
+                       : needed < 1 ? 0.0f
+                                    : static_cast<float>(record.SummonExp) / static_cast<float>(needed);
     fillImage->SetFillAmount(fill);
   }
 }
@@ -102,7 +101,8 @@ void PetScreen::OnClickQuickEquip() {
 }
 
 void PetScreen::OnClickUpgradeAll() {
-  LogDetailInGame::LogFirebaseType("tap_upgrade_pet", {LogParameterType::LevelBattle, LogParameterType::LevelRarity});
+  LogDetailInGame::LogFirebaseType("tap_upgrade_pet",
+                                   {LogParameterType::LevelBattle, LogParameterType::LevelRarity});
   if (PetController* pets = PetController::Instance()) pets->UpgradeAllAvailable();
 }
 
@@ -121,12 +121,11 @@ void PetScreen::OnClickSummonAd() {
   if (!ads) return;
   LogDetailInGame::LogFirebase("tap_summon_pet");
   const engine::Ref<PetScreen> self(this);
-  ads->ShowRewardedVideo(
-      kAdSummonPlacement,
-      [self] {
-        if (self) self->OnAdSummonRewarded();
-      },
-      {});
+  ads->ShowRewardedVideo(kAdSummonPlacement,
+                         [self] {
+                           if (self) self->OnAdSummonRewarded();
+                         },
+                         {});
 }
 
 void PetScreen::OnAdSummonRewarded() {

@@ -159,7 +159,8 @@ TEST_F(PetPopupsTest, TheOddsShowThisSummonLevelBesideTheNextAndTheLastTwice) {
     int level;
     const char *current, *next, *commonNow, *commonNext;
   };
-  for (const Case& c : {Case{0, "lv1", "lv2", "100.00%", "70.00%"}, Case{2, "lv3", "lv3", "50.00%", "50.00%"}}) {
+  for (const Case& c :
+       {Case{0, "lv1", "lv2", "100.00%", "70.00%"}, Case{2, "lv3", "lv3", "50.00%", "50.00%"}}) {
     SCOPED_TRACE(c.level);
     pets->PetDataSave().LevelRarity = c.level;
     Tap("infoButton");

@@ -37,8 +37,9 @@ TEST_F(PetScreenSummonTest, BoneSummonsSpendOnlyWhatTheyCoverAndShowEveryCard) {
     float bonesAfter;
     int cards;
   };
-  for (const Case& c : {Case{99, "summon100Button", false, 99, 0}, Case{100, "summon100Button", true, 0, 15},
-                        Case{199, "summon200Button", false, 199, 0}, Case{250, "summon200Button", true, 50, 35}}) {
+  for (const Case& c :
+       {Case{99, "summon100Button", false, 99, 0}, Case{100, "summon100Button", true, 0, 15},
+        Case{199, "summon200Button", false, 199, 0}, Case{250, "summon200Button", true, 50, 35}}) {
     SCOPED_TRACE(std::string(c.button) + " with " + std::to_string(c.bones));
     SetBones(c.bones);
     Frames(1);
