@@ -5,9 +5,9 @@
 #include "game/data/pets/so_pet_game_data.h"
 #include "game/data/tutorial/tutorial_type.h"
 #include "game/screens/fly_to/destination_point.h"
-#include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/grid_layout_group.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/layout_element.h"
 #include "platform/render/sprites.h"
 #include "scenes/forge/bar_fill.h"
 #include "scenes/forge/button_color_view.h"
@@ -136,14 +136,19 @@ void BuildInventory(Object& view, Games::PetScreen& screen) {
       kit::ScrollList(view, "pets", Placement::Between({0, 0}, {1, 1}, {16, kListBottom, 16, kListTop}), 0);
   Object& content = *scroll.Owner().Find("viewport/content");
   Object& grid = Object::CreateUI("PetInventoryUI", &content);
-  Placement::Between({0, 1}, {1, 1}).Pivot({0.5f, 1}).Apply(*grid.Rect(), {0, 0});
   auto& layout = grid.Add<engine::GridLayoutGroup>();
-  layout.SetCellSize({kListSide, kListSide + 58});
-  layout.SetSpacing({54, 22});
+  const Vec2 cell{kListSide, kListSide + 58};
+  const Vec2 spacing{54, 22};
+  layout.SetCellSize(cell);
+  layout.SetSpacing(spacing);
   layout.SetConstraint(engine::GridConstraint::FixedColumnCount, kListColumns);
   layout.SetChildAlignment(engine::ChildAlignment::UpperCenter);
   layout.SetPadding({0, 0, 12, 12});
-  grid.Add<engine::ContentSizeFitter>().SetVerticalFit(engine::FitMode::PreferredSize);
+  // The list's height is that of every row, so that it scrolls to the last.
+  const int rows = (kInventoryCells + kListColumns - 1) / kListColumns;
+  const float height = rows * cell.y + (rows - 1) * spacing.y + 24;
+  Placement::Between({0, 1}, {1, 1}).Pivot({0.5f, 1}).Height(height).Apply(*grid.Rect(), {0, 0});
+  grid.Add<engine::LayoutElement>().SetPreferredHeight(height);
   grid.SetActive(false);
   auto& list = grid.Add<Games::PetInventoryUI>();
   for (int i = 0; i < kInventoryCells; ++i)
