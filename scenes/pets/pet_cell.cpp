@@ -1,3 +1,4 @@
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/button.h"
 #include "platform/render/sprites.h"
 #include "scenes/forge/bar_fill.h"
@@ -48,8 +49,9 @@ engine::Button& CornerButton(Object& frame, std::string name, std::string_view f
   auto& area = o.Add<engine::Image>();
   area.SetSprite(Sprites::SoftCircle());
   area.SetColor(kit::palette::Outline.WithAlpha(0.5f));
-  auto& button = o.Add<engine::Button>();
-  button.SetPressedScale(0.9f);
+  auto& button = o.Add<Games::CustomButton>();
+  button.baseScale = 1;
+  button.maxScale = 0.88f;
   Object& badge = Object::CreateUI("badge", &o);
   kit::Center().Size({side * 0.3f, side * 0.3f}).Apply(*badge.Rect(), {0, 0});
   Sliced(badge, face).SetRaycastTarget(false);
@@ -78,9 +80,10 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   Object& frame = Object::CreateUI("rarityImage", &cell);
   kit::TopBand(side, 0, 0).Apply(*frame.Rect(), {0, 0});
   engine::Image& rarity = Sliced(frame, "pet_frame");
-  auto& button = frame.Add<engine::Button>();
+  auto& button = frame.Add<Games::CustomButton>();
   button.SetTargetGraphic(&rarity);
-  button.SetPressedScale(0.95f);
+  button.baseScale = 1;
+  button.maxScale = 0.94f;
   ui.rarityImage = &rarity;
   ui.myButton = &button;
   ui.iconImage = &PetIcon(frame, kit::Fill(side * 0.14f));

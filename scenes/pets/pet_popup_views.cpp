@@ -5,6 +5,7 @@
 #include "game/screens/pets/pet_detail_popup.h"
 #include "game/screens/pets/pet_rarity_info_popup.h"
 #include "game/screens/pets/pet_summon_result_popup.h"
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/grid_layout_group.h"
 #include "platform/canvas/image.h"
@@ -125,8 +126,9 @@ void BuildPetSummonResultPopup(Object& root) {
   popup.itemParent = &parent;
   popup.itemPrefab = engine::Templates::Find(kSummonCardTemplate);
   // A tap anywhere on the cards shows them all at once.
-  auto& skip = cards.Add<engine::Button>();
-  skip.SetPressedScale(1);
+  auto& skip = cards.Add<Games::CustomButton>();
+  skip.baseScale = 1;
+  skip.maxScale = 1;
   popup.skipButton = &skip;
   popup.closeButton = &kit::PrimaryButton(panel, "closeButton", "OK", kit::Bottom(50).Size({400, 132}));
 }
