@@ -15,29 +15,12 @@ namespace {
 constexpr float kBarHeight = 50;
 constexpr float kBarGap = 8;
 
-engine::Image& Sliced(Object& o, std::string_view sprite) {
-  auto& image = o.Add<engine::Image>();
-  image.SetSprite(Sprites::Get(sprite));
-  image.SetType(engine::ImageType::Sliced);
-  return image;
-}
-
 // The shard bar: the shards held over the shards the next level needs.
 void ShardBar(Object& cell, Games::PetElementUI& ui) {
-  Object& bar = Object::CreateUI("fillParent", &cell);
-  kit::BottomBand(kBarHeight, 0, 4).Apply(*bar.Rect(), {0, 0});
-  Sliced(bar, "bar_back").SetRaycastTarget(false);
-  Object& track = Object::CreateUI("track", &bar);
-  track.Rect()->Stretch(6, 6, 6, 6);
-  Object& fill = Object::CreateUI("fillImage", &track);
-  fill.Rect()->Stretch();
-  engine::Image& fillImage = Sliced(fill, "bar_fill_blue");
-  fillImage.SetRaycastTarget(false);
-  fill.Add<forge::BarFill>();
-  ui.fillImage = &fillImage;
-  ui.fillText = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), 30);
-  ui.fillParent = &bar;
+  ui.fillParent = &FillBar(cell, "fillParent", kit::BottomBand(kBarHeight, 0, 4), "bar_fill_blue", 30,
+                           ui.fillImage, ui.fillText);
 }
+
 // A small badge on the frame's top right corner that answers taps over a full tap target around it.
 engine::Button& CornerButton(Object& frame, std::string name, std::string_view face, std::string_view glyph,
                              float side) {
@@ -54,12 +37,35 @@ engine::Button& CornerButton(Object& frame, std::string name, std::string_view f
   button.maxScale = 0.88f;
   Object& badge = Object::CreateUI("badge", &o);
   kit::Center().Size({side * 0.3f, side * 0.3f}).Apply(*badge.Rect(), {0, 0});
-  Sliced(badge, face).SetRaycastTarget(false);
+  SlicedImage(badge, face);
   kit::Icon(badge, "glyph", glyph, kit::Fill(side * 0.05f));
   o.SetActive(false);
   return button;
 }
 }  // namespace
+
+engine::Image& SlicedImage(Object& o, std::string_view sprite) {
+  auto& image = o.Add<engine::Image>();
+  image.SetSprite(Sprites::Get(sprite));
+  image.SetType(engine::ImageType::Sliced);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+Object& FillBar(Object& parent, std::string name, const Placement& at, std::string_view fillSprite,
+                float textSize, engine::Ref<engine::Image>& fill, engine::Ref<engine::Text>& text) {
+  Object& bar = Object::CreateUI(std::move(name), &parent);
+  at.Apply(*bar.Rect(), {0, 0});
+  SlicedImage(bar, "bar_back");
+  Object& track = Object::CreateUI("track", &bar);
+  track.Rect()->Stretch(6, 6, 6, 6);
+  Object& amount = Object::CreateUI("fillImage", &track);
+  amount.Rect()->Stretch();
+  fill = &SlicedImage(amount, fillSprite);
+  amount.Add<forge::BarFill>();
+  text = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), textSize);
+  return bar;
+}
 
 engine::Image& PetIcon(Object& parent, const Placement& at) {
   Object& o = Object::CreateUI("iconImage", &parent);
@@ -79,7 +85,8 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   // The frame is the cell's button; its white rim takes the rarity's tint.
   Object& frame = Object::CreateUI("rarityImage", &cell);
   kit::TopBand(side, 0, 0).Apply(*frame.Rect(), {0, 0});
-  engine::Image& rarity = Sliced(frame, "pet_frame");
+  engine::Image& rarity = SlicedImage(frame, "pet_frame");
+  rarity.SetRaycastTarget(true);
   auto& button = frame.Add<Games::CustomButton>();
   button.SetTargetGraphic(&rarity);
   button.baseScale = 1;
@@ -103,13 +110,13 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   Placement::At({0, 1}, {0.5f, 0.5f}, {side * 0.14f, -side * 0.14f})
       .Size({side * 0.36f, side * 0.36f})
       .Apply(*equipped.Rect(), {0, 0});
-  Sliced(equipped, "button_go").SetRaycastTarget(false);
+  SlicedImage(equipped, "button_go");
   kit::Icon(equipped, "check", "glyph_check", kit::Fill(side * 0.05f));
   ui.equippedArea = &equipped;
   // An empty slot shows a plain frame and a plus in place of a pet.
   Object& empty = Object::CreateUI("addPetArea", &frame);
   empty.Rect()->Stretch();
-  Sliced(empty, "frame_empty").SetRaycastTarget(false);
+  SlicedImage(empty, "frame_empty");
   kit::Icon(empty, "plus", "glyph_plus", kit::Fill(side * 0.3f)).SetColor(engine::Color{1, 1, 1, 0.35f});
   empty.SetActive(false);
   ui.addPetArea = &empty;

@@ -9,7 +9,6 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/layout_element.h"
 #include "platform/render/sprites.h"
-#include "scenes/forge/bar_fill.h"
 #include "scenes/forge/button_color_view.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/overlay_layers.h"
@@ -52,13 +51,6 @@ const Placement kHandOverLeft = Placement::At({0.1f, 1}, {0.5f, 0}, {0, -30}).Si
 // As many inventory cells as there are pet kinds in the shipped catalogue: eleven.
 constexpr int kInventoryCells = 11;
 
-engine::Image& Sliced(Object& o, std::string_view sprite) {
-  auto& image = o.Add<engine::Image>();
-  image.SetSprite(Sprites::Get(sprite));
-  image.SetType(engine::ImageType::Sliced);
-  return image;
-}
-
 // The summon level in a gold badge, its experience bar and the odds button.
 void BuildHeader(Object& view, Games::PetScreen& screen) {
   Object& header = kit::Panel(view, "summonLevel", kit::TopBand(kHeaderHeight, kHeaderTop, 16));
@@ -67,24 +59,12 @@ void BuildHeader(Object& view, Games::PetScreen& screen) {
 
   Object& badge = Object::CreateUI("levelBadge", &header);
   Placement::At({0, 0.5f}, {0, 0.5f}, {22, 0}).Size({140, 96}).Apply(*badge.Rect(), {0, 0});
-  Sliced(badge, "button_gold").SetRaycastTarget(false);
+  SlicedImage(badge, "button_gold");
   screen.levelText = &kit::Label(badge, "levelText", "", kit::Fill({6, 8, 6, 4}), 40);
 
-  Object& bar = Object::CreateUI("summonExpBar", &header);
-  Placement::Between({0, 0}, {1, 0}, {180, 22, 160, 0})
-      .Height(56)
-      .Pivot({0.5f, 0})
-      .Apply(*bar.Rect(), {0, 0});
-  Sliced(bar, "bar_back").SetRaycastTarget(false);
-  Object& track = Object::CreateUI("track", &bar);
-  track.Rect()->Stretch(7, 7, 7, 7);
-  Object& fill = Object::CreateUI("fillImage", &track);
-  fill.Rect()->Stretch();
-  engine::Image& fillImage = Sliced(fill, "bar_fill_gold");
-  fillImage.SetRaycastTarget(false);
-  fill.Add<forge::BarFill>();
-  screen.fillImage = &fillImage;
-  screen.fillText = &kit::Label(bar, "fillText", "", kit::Fill({8, 0, 8, 2}), 34);
+  FillBar(header, "summonExpBar",
+          Placement::Between({0, 0}, {1, 0}, {180, 22, 160, 0}).Height(56).Pivot({0.5f, 0}), "bar_fill_gold",
+          34, screen.fillImage, screen.fillText);
 
   screen.infoButton =
       &kit::IconButton(header, "infoButton", "glyph_info",

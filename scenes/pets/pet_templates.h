@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/screens/pets/pet_element_ui.h"
 #include "game/screens/pets/pet_screen.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/object.h"
 #include "scenes/kit/placement.h"
 
@@ -19,6 +21,14 @@ inline constexpr const char* kSummonCardTemplate = "PetSummonCardUI";
 // A pet cell `side` wide over `at`: the tinted frame with the icon and level, the shard bar under it, and
 // the covers each use of the cell switches.
 Games::PetElementUI& PetCell(engine::Object& parent, std::string name, const kit::Placement& at, float side);
+
+// A nine-sliced sprite on `o` that takes no taps.
+engine::Image& SlicedImage(engine::Object& o, std::string_view sprite);
+// A bar over `at`: a sunken track, a fill of `fillSprite` that shows its fill amount by its width, and a
+// text over it. The fill image goes to `fill`, the text to `text`; returns the bar.
+engine::Object& FillBar(engine::Object& parent, std::string name, const kit::Placement& at,
+                        std::string_view fillSprite, float textSize, engine::Ref<engine::Image>& fill,
+                        engine::Ref<engine::Text>& text);
 
 // The pet's picture, kept in proportion, blank until a pet is shown.
 engine::Image& PetIcon(engine::Object& parent, const kit::Placement& at);
