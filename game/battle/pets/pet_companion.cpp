@@ -20,6 +20,21 @@
 
 namespace Games {
 
+namespace {
+
+// Pets stand within a unit of the hero but clear of the hero's body, so they are seen beside it.
+constexpr float kClearOfHero = 0.65f;
+
+engine::Vec2 FollowOffset() {
+  engine::Vec2 offset = engine::Random::InsideUnitCircle();
+  for (int tries = 0; tries < 16 && offset.x * offset.x + offset.y * offset.y < kClearOfHero * kClearOfHero;
+       ++tries)
+    offset = engine::Random::InsideUnitCircle();
+  return offset;
+}
+
+}  // namespace
+
 PetCompanion::PetCompanion() = default;
 PetCompanion::~PetCompanion() = default;
 
@@ -34,7 +49,7 @@ void PetCompanion::Initialize(BaseCharacter* owner, const SOBasePetData* config,
   _config = config;
   _orbitIndex = orbitIndex;
   _totalPets = totalPets;
-  _offset = engine::Random::InsideUnitCircle();
+  _offset = FollowOffset();
   _isFighting = true;
   PetBehaviour* behaviour = Owner().Get<PetBehaviour>();
   _behaviour = behaviour;

@@ -106,6 +106,12 @@ void RegisterDevCommands() {
       throw std::invalid_argument("the pet is not unlocked or the slot does not exist");
     return std::string();
   });
+  engine::DevCommands::Register("UnequipPet", [](const Args& args) {
+    NeedArgs(args, 1, "UnequipPet PET_ID");
+    PetController* pets = PetController::Instance();
+    if (!pets || !pets->TryUnequip(ReadInt(args[0]))) throw std::invalid_argument("the pet is not equipped");
+    return std::string();
+  });
   engine::DevCommands::Register("SetCampaignLevelWave", [](const Args& args) {
     NeedArgs(args, 2, "SetCampaignLevelWave LEVEL WAVE");
     HackGame::SetCampaignLevelWave(ReadInt(args[0]), ReadInt(args[1]));

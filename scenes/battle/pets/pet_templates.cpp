@@ -30,9 +30,9 @@ using engine::Color;
 using engine::Object;
 using engine::Vec3;
 
-// Pets stand just under the hero's draw order, so a pet that strays under the hero stays behind it.
-constexpr int kPetShadowOrder = 7;
-constexpr int kPetOrder = 8;
+// Pets draw over the units' bodies and under their health bars.
+constexpr int kPetShadowOrder = 9;
+constexpr int kPetOrder = 24;
 constexpr int kBeamOrder = kProjectileOrder - 2;
 
 struct BurstLook {
