@@ -46,7 +46,7 @@ struct BurstLook {
 
 // A fiery blast as wide as the flame bomb's area; splashes of venom, frost and healing light.
 const BurstLook kBursts[] = {
-    {"PetFlameBurst", "fx_flame_burst", 18, 4.5f, 0.6f, 0.45f},
+    {"PetFlameBurst", "fx_flame_burst", 28, 6, 0.9f, 0.45f},
     {"PetVenomSplash", "fx_poison", 8, 1.8f, 0.35f, 0.4f},
     {"PetFrostBurst", "fx_frost", 10, 2.2f, 0.4f, 0.45f},
     {"PetHealBurst", "fx_heal", 8, 1.2f, 0.4f, 0.6f},
