@@ -61,7 +61,8 @@ class PetScreenTest : public EquipmentContentTest {
     std::filesystem::create_directories(data);
     std::filesystem::copy_file(Korvex::Core::tests::RepoContentDir() / "resources/Data/PopupData.json",
                                data / "PopupData.json");
-    LoadTables({{"SOPetGameData", Catalogue()}, {"SOEnumAllInGameData", kPetDisplay}});
+    LoadTables(
+        {{"SOPetGameData", Catalogue()}, {"SOEnumAllInGameData", kPetDisplay}, {"SODungeonData", "{}"}});
     ASSERT_NE(SOPetGameData::Instance(), nullptr);
     Korvex::Core::UI::UIPopup<>::ResetStaticState();
     scenes::RegisterOverlayTemplates();
