@@ -7,6 +7,7 @@
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/dungeon/dungeon_modes.h"
 #include "scenes/battle/units/unit_templates.h"
+#include "scenes/dungeon/dungeon_views.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   forge::RegisterForgeTemplates();
+  dungeon::RegisterDungeonPopups();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
   // The kit's showcase stays registered for its own scenarios.

@@ -36,9 +36,12 @@ TutorialUI& Mark(Object& button, const kit::Placement* at) {
 // Set up once its fields are set: the handle goes on an object that starts inactive. That object sits beside
 // the button, so that a button that hides itself on its click (the forge level's Complete) still completes
 // its tutorial.
+// Given `within`, the holder and the mark go under it instead, so that they live and hide with it.
 template <typename T>
-T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr) {
-  Object& holder = Object::CreateUI(button.Name() + "Tutorial", button.Parent() ? button.Parent() : &button);
+T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr,
+          Object* within = nullptr) {
+  Object* parent = within ? within : button.Parent() ? button.Parent() : &button;
+  Object& holder = Object::CreateUI(button.Name() + "Tutorial", parent);
   holder.SetActive(false);
   auto& handle = holder.Add<T>();
   handle.button = button.Get<engine::Button>();
@@ -47,7 +50,7 @@ T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nul
     ui.visualRoot = hand;
     handle.tutorialUI = &ui;
   } else {
-    handle.tutorialUI = &Mark(button, at);
+    handle.tutorialUI = &Mark(within ? *within : button, at);
   }
   return handle;
 }
@@ -63,16 +66,18 @@ Games::Scripts::Tutorial::TutorialHandle& AddTutorial(Object& button, TutorialTy
 }
 
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, nullptr, hand);
+    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand,
+    const kit::Placement* at) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, at, hand);
   for (const auto& [type, level] : entries) handle.tutorialLevels.push_back({&TutorialData::Of(type), level});
   handle.Owner().SetActive(true);
   return handle;
 }
 
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
-    Object& button, TutorialType type, std::vector<TutorialType> required) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button);
+    Object& button, TutorialType type, std::vector<TutorialType> required, const kit::Placement* at,
+    Object* within) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button, at, nullptr, within);
   handle.tutorialData = &TutorialData::Of(type);
   for (TutorialType before : required) handle.requiredCompletedTutorials.push_back(&TutorialData::Of(before));
   handle.Owner().SetActive(true);

@@ -27,11 +27,15 @@ inline const kit::Placement kMarkOnTop = kit::Placement::At({0.25f, 1}, {0.5f, 0
 Games::Scripts::Tutorial::TutorialHandle& AddTutorial(engine::Object& button, TutorialType type,
                                                       const kit::Placement* at = nullptr);
 // Each entry is a tutorial and the 0-based forge level from which it shows. A button that has a hand of its
-// own passes it as `hand`, which then serves as the mark.
+// own passes it as `hand`, which then serves as the mark; otherwise `at` places the hand as above.
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    engine::Object& button, std::vector<std::pair<TutorialType, int>> entries,
-    engine::Object* hand = nullptr);
+    engine::Object& button, std::vector<std::pair<TutorialType, int>> entries, engine::Object* hand = nullptr,
+    const kit::Placement* at = nullptr);
+// Given `within` (an object over the button), the hint and its hand live under it: a hint that belongs to
+// one look of a shared button (the dungeon popup's enter button, per dungeon) hides and stops listening
+// while that look is hidden.
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
-    engine::Object& button, TutorialType type, std::vector<TutorialType> required);
+    engine::Object& button, TutorialType type, std::vector<TutorialType> required,
+    const kit::Placement* at = nullptr, engine::Object* within = nullptr);
 
 }  // namespace scenes::hud
