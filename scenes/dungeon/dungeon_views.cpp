@@ -209,10 +209,13 @@ Games::DungeonFlowView FlowView(Object& panel, Object& enterButton, const Dungeo
   view.RewardView = &kit::Icon(panel, std::string(art.name) + "Reward", art.reward,
                                Placement::At({0.5f, 1}, {0.5f, 0.5f}, {-110, -885}).Size({120, 120}))
                          .Owner();
-  // The enter hint of this dungeon lives in its own look over the shared button.
+  // The enter hint of this dungeon, its hand and what hears the button, lives in this dungeon's own look
+  // over the shared button: while the other dungeon is shown it neither shows nor completes.
   Object& tutorial = Object::CreateUI(std::string(art.name) + "Tutorial", &enterButton);
   tutorial.Rect()->Stretch();
-  hud::AddPrerequisiteTutorial(enterButton, art.enterTutorial, {art.cardTutorial}, nullptr, &tutorial);
+  auto& hint = hud::AddPrerequisiteTutorial(enterButton, art.enterTutorial, {art.cardTutorial});
+  hint.Owner().SetParent(&tutorial);
+  if (Games::Scripts::Tutorial::TutorialUI* hand = hint.tutorialUI.Get()) hand->Owner().SetParent(&tutorial);
   view.TutorialView = &tutorial;
   view.SpriteAsset = art.key;
   return view;

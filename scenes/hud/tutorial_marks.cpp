@@ -17,8 +17,8 @@ constexpr float kHandSide = 96;
 constexpr float kBob = 18;
 
 // The hand beside the button's right edge, pointing down at it, rising and falling for as long as it lives.
-TutorialUI& Mark(Object& button, const kit::Placement* at) {
-  Object& mark = Object::CreateUI("tutorialMark", &button);
+TutorialUI& Mark(Object& button, const kit::Placement* at, Object* holder) {
+  Object& mark = Object::CreateUI("tutorialMark", holder ? holder : &button);
   mark.Rect()->Stretch();
   auto& ui = mark.Add<TutorialUI>();
   const kit::Placement beside =
@@ -36,12 +36,10 @@ TutorialUI& Mark(Object& button, const kit::Placement* at) {
 // Set up once its fields are set: the handle goes on an object that starts inactive. That object sits beside
 // the button, so that a button that hides itself on its click (the forge level's Complete) still completes
 // its tutorial.
-// Given `within`, the holder and the mark go under it instead, so that they live and hide with it.
 template <typename T>
 T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr,
-          Object* within = nullptr) {
-  Object* parent = within ? within : button.Parent() ? button.Parent() : &button;
-  Object& holder = Object::CreateUI(button.Name() + "Tutorial", parent);
+          Object* markHolder = nullptr) {
+  Object& holder = Object::CreateUI(button.Name() + "Tutorial", button.Parent() ? button.Parent() : &button);
   holder.SetActive(false);
   auto& handle = holder.Add<T>();
   handle.button = button.Get<engine::Button>();
@@ -50,7 +48,7 @@ T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nul
     ui.visualRoot = hand;
     handle.tutorialUI = &ui;
   } else {
-    handle.tutorialUI = &Mark(within ? *within : button, at);
+    handle.tutorialUI = &Mark(button, at, markHolder);
   }
   return handle;
 }
@@ -58,26 +56,24 @@ T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nul
 }  // namespace
 
 Games::Scripts::Tutorial::TutorialHandle& AddTutorial(Object& button, TutorialType type,
-                                                      const kit::Placement* at) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialHandle>(button, at);
+                                                      const kit::Placement* at, Object* holder) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialHandle>(button, at, nullptr, holder);
   handle.tutorialData = &TutorialData::Of(type);
   handle.Owner().SetActive(true);
   return handle;
 }
 
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand,
-    const kit::Placement* at) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, at, hand);
+    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, nullptr, hand);
   for (const auto& [type, level] : entries) handle.tutorialLevels.push_back({&TutorialData::Of(type), level});
   handle.Owner().SetActive(true);
   return handle;
 }
 
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
-    Object& button, TutorialType type, std::vector<TutorialType> required, const kit::Placement* at,
-    Object* within) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button, at, nullptr, within);
+    Object& button, TutorialType type, std::vector<TutorialType> required, const kit::Placement* at) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button, at);
   handle.tutorialData = &TutorialData::Of(type);
   for (TutorialType before : required) handle.requiredCompletedTutorials.push_back(&TutorialData::Of(before));
   handle.Owner().SetActive(true);

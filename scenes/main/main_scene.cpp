@@ -87,11 +87,9 @@ void MarkTabs(Object& tabs) {
       dungeons, {HandleNotifyType::CanPlayFreeDungeonDragon, HandleNotifyType::CanPlayFreeDungeonZombie},
       &dungeonDot);
   hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3}, &dungeonDotMark);
-  static const kit::Placement kOverTab = kit::Placement::At({0.5f, 1}, {0.5f, 0}, {0, -12}).Size({96, 96});
   dungeonDot->tutorialLevelHandle = &hud::AddLevelTutorial(
       dungeons,
-      {{hud::TutorialType::NavDungeonDragonButton, 3}, {hud::TutorialType::NavDungeonZombieButton, 4}},
-      nullptr, &kOverTab);
+      {{hud::TutorialType::NavDungeonDragonButton, 3}, {hud::TutorialType::NavDungeonZombieButton, 4}});
   hud::AddFlyDestination(dungeons, DestinationType::RwDungeon);
   Object& wings = *tabs.Find("Tabs/WingCraftScreen");
   hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
