@@ -72,9 +72,11 @@ void DungeonBattleFlow::OnEndFight(LevelOutcome outcome) {
     // The battle stays in EndFight, units frozen, until the end popup's collect action ends it.
     const BattleType type = Type();
     DungeonEndPopup::OpenViewAsync([type](DungeonEndPopup& popup) {
-      popup.Init(type, [] {
-        if (BattleController* controller = Existing<BattleController>())
-          controller->SetStateBattle(BattleState::EndBattle);
+      popup.Init(type, [type] {
+        // Only the run that was won: a campaign started meanwhile goes on.
+        BattleController* controller = Existing<BattleController>();
+        IBattleFlow* flow = controller ? controller->ActiveFlow() : nullptr;
+        if (flow && flow->Type() == type) controller->SetStateBattle(BattleState::EndBattle);
       });
     });
     return;
