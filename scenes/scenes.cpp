@@ -16,6 +16,7 @@
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -33,6 +34,7 @@ void RegisterAll() {
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  popups::RegisterPopupTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

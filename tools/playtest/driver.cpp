@@ -252,6 +252,22 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     Frame();
     return std::nullopt;
   }
+  if (cmd == "key") {
+    // A key press, repeated COUNT times in one frame: backspace, delete, left, right, home, end, enter,
+    // escape.
+    static const std::pair<const char*, engine::Key> kKeys[] = {
+        {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
+        {"right", engine::Key::Right},         {"home", engine::Key::Home},     {"end", engine::Key::End},
+        {"enter", engine::Key::Enter},         {"escape", engine::Key::Escape}};
+    if (words.size() < 2) return "key takes a key name and an optional count";
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const auto& entry) { return words[1] == entry.first; });
+    if (found == std::end(kKeys)) return "unknown key " + words[1];
+    const int count = words.size() > 2 ? std::stoi(words[2]) : 1;
+    for (int i = 0; i < count; ++i) host_.PendingInput().keys.push_back(found->second);
+    Frame();
+    return std::nullopt;
+  }
   if (cmd == "texts") return Texts(words.size() > 1 ? words[1] : "");
   if (cmd == "buttons") return Buttons();
   if (cmd == "expect") {
