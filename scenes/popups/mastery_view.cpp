@@ -53,6 +53,8 @@ Games::MasteryCardElementUI& Card(Object& parent, int index) {
   kit::Icon(locked, "padlock", "lock", kit::Top(70).Size({160, 180}));
   kit::Label(locked, "lockedText", "Locked", kit::Bottom(70).Size({300, 64}), 44);
   unlocked.SetActive(false);
+  ui.UnlockedAreaObj = &unlocked;
+  ui.LockedAreaObj = &locked;
   return ui;
 }
 

@@ -42,7 +42,7 @@ void PageColour(Korvex::Core::UI::CustomSelectViews& views, kit::KitButton& butt
 void BuildProfilePopup(Object& root) {
   root.SetName("ProfilePopup");
   auto& popup = root.Add<Games::ProfilePopup>();
-  Object& panel = forge::PanelWithoutClose(root, "Profile", {960, 1240});
+  Object& panel = forge::PanelWithoutClose(root, "Profile", {960, 1080});
   popup.closeButton = &forge::CloseButton(panel);
 
   kit::KitButton& profileTab = kit::TextButton(panel, "profileButon", kit::ButtonColor::Go, "Profile",
@@ -135,7 +135,7 @@ void BuildAvatarCell(Object& root) {
 void BuildAvatarSelectPopup(Object& root) {
   root.SetName("AvatarSelectPopup");
   auto& popup = root.Add<Games::AvatarSelectPopup>();
-  Object& panel = forge::PanelWithoutClose(root, "Choose avatar", {960, 820});
+  Object& panel = forge::PanelWithoutClose(root, "Choose avatar", {960, 680});
   popup.closeButton = &forge::CloseButton(panel);
   popup.bgCloseButton = &BackdropButton(root);
   Object& grid = kit::Inset(panel, "avatars", kit::Fill({30, 40, 30, 150}));
