@@ -43,15 +43,16 @@ Games::MasteryCardElementUI& Card(Object& parent, int index) {
 
   Object& unlocked = Object::CreateUI("UnlockedAreaObj", &card);
   unlocked.Rect()->Stretch();
-  ui.iconImage = &kit::Icon(unlocked, "iconImage", "glyph_mastery", kit::Top(40).Size({200, 200}));
-  ui.levelText = &kit::Label(unlocked, "levelText", "", kit::Bottom(96).Size({300, 64}), 48);
-  kit::Label(unlocked, "hint", "Tap to upgrade", kit::Bottom(40).Size({340, 48}), 30)
-      .SetColor(kit::palette::Gold);
+  ui.nameText = &kit::Label(card, "nameText", "", kit::Top(24).Size({360, 60}), 42);
+  ui.nameText->SetColor(kit::palette::Gold);
+  ui.iconImage = &kit::Icon(unlocked, "iconImage", "glyph_mastery", kit::Top(96).Size({180, 180}));
+  ui.levelText = &kit::Label(unlocked, "levelText", "", kit::Bottom(84).Size({300, 60}), 46);
+  kit::Label(unlocked, "hint", "Tap to upgrade", kit::Bottom(34).Size({340, 48}), 30);
 
   Object& locked = Object::CreateUI("LockedAreaObj", &card);
   locked.Rect()->Stretch();
-  kit::Icon(locked, "padlock", "lock", kit::Top(70).Size({160, 180}));
-  kit::Label(locked, "lockedText", "Locked", kit::Bottom(70).Size({300, 64}), 44);
+  kit::Icon(locked, "padlock", "lock", kit::Top(110).Size({150, 170}));
+  kit::Label(locked, "lockedText", "Locked", kit::Bottom(60).Size({300, 64}), 44);
   unlocked.SetActive(false);
   ui.UnlockedAreaObj = &unlocked;
   ui.LockedAreaObj = &locked;

@@ -34,6 +34,7 @@ void MasteryCardElementUI::Init(std::optional<MasteryViewData> viewData,
                                 std::function<void(MasteryType)> onSelected) {
   _viewData = std::move(viewData);
   if (!_viewData) {
+    if (nameText) nameText->SetValue("");
     if (UnlockedAreaObj) UnlockedAreaObj->SetActive(false);
     if (LockedAreaObj) LockedAreaObj->SetActive(true);
     return;
@@ -44,6 +45,7 @@ void MasteryCardElementUI::Init(std::optional<MasteryViewData> viewData,
 
 void MasteryCardElementUI::Refresh(const MasteryViewData& viewData) {
   if (levelText) levelText->SetValue(fmt::format("Lv.{}", viewData.CurrentLevel));
+  if (nameText) nameText->SetValue(viewData.DisplayName);
   SetIcon(iconImage.Get(), viewData.Icon);
   if (UnlockedAreaObj) UnlockedAreaObj->SetActive(viewData.IsUnlocked);
   if (LockedAreaObj) LockedAreaObj->SetActive(!viewData.IsUnlocked);

@@ -21,6 +21,8 @@ namespace Games {
 class MasteryCardElementUI : public engine::Component {
  public:
   engine::Ref<engine::Text> levelText;
+  // The mastery's name, locked or not; may be absent.
+  engine::Ref<engine::Text> nameText;
   engine::Ref<engine::Image> iconImage;
   engine::Ref<engine::Object> UnlockedAreaObj;
   engine::Ref<engine::Object> LockedAreaObj;
