@@ -6,11 +6,15 @@
 #include "game/data/game/so_offline_earning_game_data.h"
 #include "game/data/mastery/mastery_manager.h"
 #include "game/data/player/player_model.h"
+#include "game/data/signals/game_signal.h"
 #include "game/screens/mastery/mastery_popup.h"
 #include "game/screens/offline/offline_earning_popup.h"
 #include "game/screens/profile/nickname_popup.h"
+#include "game/screens/rewarded_chest/rewarded_chest_ui.h"
+#include "platform/base/clock.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/object.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/world.h"
 #include "tests/game/data/equipment_test_content.h"
 
@@ -66,6 +70,13 @@ class PopupLogicTest : public EquipmentContentTest {
 
   static engine::Text& AddText(engine::Object& parent, const char* name) {
     return engine::Object::CreateUI(name, &parent).Add<engine::Text>();
+  }
+  // Frames of a clock that moves with them, as the game's real time does.
+  static void Play(float seconds) {
+    for (float t = 0; t < seconds; t += 1 / 60.0f) {
+      engine::Clock::Advance(1 / 60.0);
+      engine::World::Tick(1 / 60.0f);
+    }
   }
   static float Bricks() { return Scripts::Model::PlayerModel::PlayerBrick().Value(); }
   static int64_t LootExp() {
@@ -144,6 +155,58 @@ TEST_F(PopupLogicTest, TheDetailPanelNeverShowsAnotherMasterysProgress) {
   detail.RefreshView();
   EXPECT_EQ(detail.progressText->Value(), "3 → 5");
   EXPECT_EQ(detail.costUpgradeText->Value(), "MAX");
+}
+
+TEST_F(PopupLogicTest, TheChestFliesOutAndBackForTenSecondsOnceAMinuteFromItsLevelOn) {
+  engine::Clock::UseFixed(1'700'000'000);
+  engine::Object& root = engine::Object::CreateUI("RewardedChestUI");
+  root.SetActive(false);
+  auto& chest = root.Add<RewardedChestUI>();
+  engine::Object& start = engine::Object::CreateUI("start", &root);
+  engine::Object& end = engine::Object::CreateUI("end", &root);
+  engine::Object& flyer = engine::Object::CreateUI("chest", &root);
+  engine::Object& bob = engine::Object::CreateUI("float", &flyer);
+  start.GetTransform().SetPosition({0, 0, 0});
+  end.GetTransform().SetPosition({1000, 0, 0});
+  chest.startPosition = &start;
+  chest.endPosition = &end;
+  chest.chestParent = &flyer;
+  chest.chestFloatRoot = &bob;
+  root.SetActive(true);
+
+  // At forge level 1 (not above levelUnlock) nothing flies.
+  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 1;
+  Play(61);
+  EXPECT_FALSE(flyer.ActiveSelf());
+  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 2;
+  GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(2);
+
+  // Flights start a minute apart, counted from the level rise; each lasts ten seconds.
+  for (float hidden : {59.9f, 49.9f}) {
+    SCOPED_TRACE(hidden);
+    Play(hidden);
+    EXPECT_FALSE(flyer.ActiveSelf());
+    Play(0.15f);
+    ASSERT_TRUE(flyer.ActiveSelf());
+    // Every flight starts the bob low and tilted left.
+    EXPECT_NEAR(bob.Rect()->AnchoredPosition().y, -36, 2);
+    EXPECT_NEAR(bob.GetTransform().LocalRotation(), -10, 1);
+    Play(4.9f);
+    EXPECT_NEAR(flyer.GetTransform().Position().x, 1000, 25);
+    Play(5.1f);
+    EXPECT_FALSE(flyer.ActiveSelf());
+  }
+
+  // Disabling hides a chest in flight at once; enabled again below its level, nothing flies.
+  Play(50);
+  ASSERT_TRUE(flyer.ActiveSelf());
+  root.SetActive(false);
+  EXPECT_FALSE(flyer.ActiveSelf());
+  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 1;
+  root.SetActive(true);
+  Play(70);
+  EXPECT_FALSE(flyer.ActiveSelf());
+  engine::Clock::UseSystem();
 }
 
 }  // namespace
