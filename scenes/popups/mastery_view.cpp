@@ -115,7 +115,7 @@ void BuildMasteryPopup(Object& root) {
 void BuildMasteryButton(Object& parent, Games::GamePlayScreen& screen, float fieldTop) {
   kit::KitButton& button =
       kit::IconButton(parent, "masteryButton", "glyph_mastery",
-                      kit::TopLeft({20, fieldTop + 24}).Size({120, 120}), kit::ButtonColor::Gold);
+                      kit::TopLeft({24, fieldTop + 24}).Size({120, 120}), kit::ButtonColor::Gold);
   kit::Label(button.Owner(), "caption", "Mastery",
              Placement::At({0.5f, 0}, {0.5f, 1}, {0, -2}).Size({180, 44}), 30);
   screen.masteryButton = &button;
