@@ -16,6 +16,8 @@
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/screens/battle_pass/battle_pass_popup_view.h"
+#include "scenes/screens/offer/weapon_offer_popup_view.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -33,6 +35,8 @@ void RegisterAll() {
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  screens::RegisterBattlePassTemplates();
+  screens::RegisterWeaponOfferTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
