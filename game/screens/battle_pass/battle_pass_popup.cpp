@@ -57,6 +57,8 @@ float BattlePassPopup::CellSize(engine::RecyclingList&, int) { return cellViewSi
 engine::Object& BattlePassPopup::CellView(engine::RecyclingList& list, int index) {
   engine::Object& view = list.Dequeue(*cellViewPrefab);
   view.SetName(fmt::format("Cell {}", index));
+  // Rows shown in one pass stand in list order among the content's children, as they do on screen.
+  view.SetAsLastSibling();
   if (auto* row = view.Get<GroupRewardBattlePassView>())
     row->Init(index >= 0 && static_cast<size_t>(index) < _listReward.size() ? &_listReward[index] : nullptr);
   return view;

@@ -5,6 +5,7 @@
 #include "game/screens/battle_pass/battle_pass_popup.h"
 #include "game/screens/battle_pass/group_reward_battle_pass_view.h"
 #include "game/screens/battle_pass/item_reward_battle_pass.h"
+#include "platform/canvas/box_layout_group.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/scroll_rect.h"
@@ -21,8 +22,8 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kPanelSize{980, 1540};
-constexpr float kStageWidth = 200;
-constexpr float kItemWidth = 330;
+constexpr float kStageWidth = 190;
+constexpr float kItemWidth = 320;
 constexpr int kRewardViews = 2;
 
 // One track's card: its rewards side by side, the claimed tick, the premium lock and the red dot.
@@ -36,11 +37,18 @@ Games::ItemRewardBattlePass& TrackItem(Object& row, std::string name, float x, b
   button.SetPressedScale(0.96f);
   auto& item = o.Add<Games::ItemRewardBattlePass>();
   item.myBtn = &button;
+  // The rewards stand in a column centred on the card; hidden ones take no room.
+  Object& column = Object::CreateUI("rewards", &o);
+  column.Rect()->Stretch(20, 16, 20, 16);
+  auto& layout = column.Add<engine::VerticalLayoutGroup>();
+  layout.SetSpacing(6);
+  layout.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
+  layout.SetChildControlWidth(true);
+  layout.SetChildForceExpandWidth(true);
+  layout.SetChildControlHeight(false);
   for (int i = 0; i < kRewardViews; ++i) {
-    Object& slot = Object::CreateUI(fmt::format("RewardView{}", i), &o);
-    Placement::At({0.5f, 1}, {0.5f, 1}, {0, -22 - 70.0f * static_cast<float>(i)})
-        .Size({kItemWidth - 40, 66})
-        .Apply(*slot.Rect(), {0, 0});
+    Object& slot = Object::CreateUI(fmt::format("RewardView{}", i), &column);
+    Center().Size({kItemWidth - 40, 64}).Apply(*slot.Rect(), {0, 0});
     auto& view = slot.Add<Games::RewardView>();
     view.rewardText = &Label(slot, "rewardText", "", Fill(), 44);
     item.rewardViews.push_back(&view);
@@ -52,11 +60,19 @@ Games::ItemRewardBattlePass& TrackItem(Object& row, std::string name, float x, b
   shade.SetType(engine::ImageType::Sliced);
   shade.SetColor(palette::Outline.WithAlpha(0.5f));
   shade.SetRaycastTarget(false);
-  Icon(claimed, "check", "glyph_check", Center().Size({110, 110})).SetColor(palette::Go);
+  Icon(claimed, "check", "glyph_check", TopRight({10, 10}).Size({76, 76})).SetColor(palette::Go);
   claimed.SetActive(false);
   item.claimedObj = &claimed;
   if (premium) {
-    Object& lock = Lock(o, "lockedObj");
+    // The premium rewards stay readable under the lock, which sits in the card's corner.
+    Object& lock = Object::CreateUI("lockedObj", &o);
+    lock.Rect()->Stretch();
+    auto& dim = lock.Add<engine::Image>();
+    dim.SetSprite(Sprites::Get("inset"));
+    dim.SetType(engine::ImageType::Sliced);
+    dim.SetColor(palette::Outline.WithAlpha(0.45f));
+    dim.SetRaycastTarget(false);
+    Icon(lock, "padlock", "lock", TopRight({10, 8}).Size({60, 68}));
     lock.SetActive(false);
     item.lockedObj = &lock;
   }
