@@ -32,16 +32,17 @@ Games::RewardedChestUI& BuildFlyingChest(Object& parent, float fieldBottom, floa
   root.SetActive(false);
   auto& chest = root.Add<Games::RewardedChestUI>();
 
-  // The flight enters from the left edge, crosses the upper field and turns back off the right edge.
+  // The flight enters from the left edge, crosses the field under its buttons and turns back short of the
+  // right edge.
   Object& start = Object::CreateUI("startPosition", &root);
-  Placement::At({0, 0.72f}, {0.5f, 0.5f}, {-90, 0}).Size({10, 10}).Apply(*start.Rect(), {0, 0});
+  Placement::At({0, 0.5f}, {0.5f, 0.5f}, {-90, 0}).Size({10, 10}).Apply(*start.Rect(), {0, 0});
   Object& end = Object::CreateUI("endPosition", &root);
-  Placement::At({1, 0.6f}, {0.5f, 0.5f}, {-150, 0}).Size({10, 10}).Apply(*end.Rect(), {0, 0});
+  Placement::At({1, 0.46f}, {0.5f, 0.5f}, {-150, 0}).Size({10, 10}).Apply(*end.Rect(), {0, 0});
   chest.startPosition = &start;
   chest.endPosition = &end;
 
   Object& flyer = Object::CreateUI("chestParent", &root);
-  Placement::At({0, 0.72f}, {0.5f, 0.5f}).Size({150, 150}).Apply(*flyer.Rect(), {0, 0});
+  Placement::At({0, 0.5f}, {0.5f, 0.5f}).Size({150, 150}).Apply(*flyer.Rect(), {0, 0});
   Object& floatRoot = Object::CreateUI("chestFloatRoot", &flyer);
   floatRoot.Rect()->Stretch();
   engine::Button& button = kit::ImageButton(floatRoot, "chestButton", "glyph_chest", kit::Fill());

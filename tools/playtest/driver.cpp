@@ -234,10 +234,17 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "mark") {
     need(1);
+    if (words[1].starts_with("@")) return MarkShown(words[1].substr(1));
     return Mark(words[1]);
   }
   if (cmd == "delta") {
     need(3);
+    // "@PATH" stands for the number a text showed when it was marked (a random reward, say).
+    if (words[3].starts_with("@")) {
+      auto shown = shownNumbers_.find(words[3].substr(1));
+      if (shown == shownNumbers_.end()) return words[3].substr(1) + " was not marked";
+      return Delta(words[1], words[2], shown->second);
+    }
     return Delta(words[1], words[2], std::stod(words[3]));
   }
   if (cmd == "logcount") {
@@ -374,6 +381,19 @@ std::optional<std::string> Driver::Mark(const std::string& key) {
   } catch (const std::exception& e) {
     return std::string("the stored value does not decrypt: ") + e.what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::MarkShown(const std::string& path) {
+  if (!started_) return "the game has not started";
+  Object* o = Find(path);
+  engine::Text* text = o && Shown(*o) ? o->GetInChildren<engine::Text>() : nullptr;
+  if (!text) return "no visible text at " + path;
+  const std::string& value = text->Value();
+  const size_t digit = value.find_first_of("-0123456789");
+  if (digit == std::string::npos) return "no number in \"" + OneLine(value) + "\"";
+  shownNumbers_[path] = std::stod(value.substr(digit));
+  std::printf("%s shows %g\n", path.c_str(), shownNumbers_[path]);
   return std::nullopt;
 }
 
