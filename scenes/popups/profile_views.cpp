@@ -93,10 +93,10 @@ void BuildProfilePopup(Object& root) {
       kit::Label(saveBox, "saveText", "Your progress is saved on this device as you play.",
                  kit::TopBand(100, 140, 30), 36);
   saveText.SetWrap(true);
-  engine::Text& soundText = kit::Label(saveBox, "soundText", "Music and sounds stay soft for long sessions.",
-                                       kit::BottomBand(80, 20, 30), 32);
-  soundText.SetWrap(true);
-  soundText.SetColor(kit::palette::Gold);
+  engine::Text& hintText = kit::Label(saveBox, "hintText", "Change your nickname and avatar above.",
+                                      kit::BottomBand(80, 20, 30), 32);
+  hintText.SetWrap(true);
+  hintText.SetColor(kit::palette::Gold);
 
   auto& pageLook = pages.Add<Korvex::Core::UI::ChangeActiveGameObject>();
   pageLook.activeObjects.push_back(&profilePage);
