@@ -17,6 +17,9 @@
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
+#include "scenes/screens/battle_pass/battle_pass_popup_view.h"
+#include "scenes/screens/offer/weapon_offer_popup_view.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -35,6 +38,9 @@ void RegisterAll() {
   dungeon::RegisterDungeonPopups();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  popups::RegisterPopupTemplates();
+  screens::RegisterBattlePassTemplates();
+  screens::RegisterWeaponOfferTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
