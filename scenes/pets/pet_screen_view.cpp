@@ -193,14 +193,15 @@ Games::PetScreen& BuildPetScreen(Object& view) {
 }
 
 void MarkPetTab(Object& tab) {
-  // The hint waits under the lock's feature holder, so that it appears only once the tab opens.
-  Object& opened = Object::CreateUI("openedHint", &tab);
+  // The hint and the red dot wait under the lock's feature holder, so that they appear only once the tab
+  // opens; the dot waits for the hint too.
+  Object& opened = Object::CreateUI("opened", &tab);
   opened.Rect()->Stretch();
   auto& hint = hud::AddTutorial(tab, TutorialType::NavPetButton, nullptr, &opened);
-  hud::AddPetFeatureLock(tab, {Games::FeatureUnlockByType::ByDungeonZombie, 0}, &opened);
-  auto& dot = hud::AddRedDot(tab, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
-                                   HandleNotifyType::CanQuickEquipPet});
+  auto& dot = hud::AddRedDot(opened, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
+                                      HandleNotifyType::CanQuickEquipPet});
   dot.tutorialHandle = &hint;
+  hud::AddPetFeatureLock(tab, {Games::FeatureUnlockByType::ByDungeonZombie, 0}, &opened);
   hud::AddFlyDestination(tab, Games::DestinationType::RwPet);
 }
 

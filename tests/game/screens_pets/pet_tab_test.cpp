@@ -29,7 +29,10 @@ class PetTabTest : public PetScreenTest {
 };
 
 TEST_F(PetTabTest, TheHintWaitsForTheZombieWinAndGoesAtTheFirstVisit) {
-  EXPECT_FALSE(IsShown("CompanionScreen/openedHint/tutorialMark"));
+  // Bones enough for a summon, but the tab is shut: neither hint nor dot.
+  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 200, "");
+  EXPECT_FALSE(IsShown("CompanionScreen/opened/tutorialMark"));
+  EXPECT_FALSE(IsShown("CompanionScreen/opened/redDot"));
   EXPECT_TRUE(IsShown("CompanionScreen/lock"));
   // The Dragon dungeon opens nothing.
   GameSignal::Game::Dungeon::OnWaveComplete.Dispatch(BattleType::DungeonDragon);
@@ -40,16 +43,15 @@ TEST_F(PetTabTest, TheHintWaitsForTheZombieWinAndGoesAtTheFirstVisit) {
   GameSignal::Game::Dungeon::OnWaveComplete.Dispatch(BattleType::DungeonZombie);
   Frames(2);
   EXPECT_FALSE(IsShown("CompanionScreen/lock"));
-  EXPECT_TRUE(IsShown("CompanionScreen/openedHint/tutorialMark"));
-  // 200 bones would show the tab's dot, but the hint is still pending.
-  ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 200, "");
-  EXPECT_FALSE(IsShown("CompanionScreen/redDot"));
+  EXPECT_TRUE(IsShown("CompanionScreen/opened/tutorialMark"));
+  // The dot waits while the hint is pending.
+  EXPECT_FALSE(IsShown("CompanionScreen/opened/redDot"));
 
   Tap("CompanionScreen");
   EXPECT_TRUE(TutorialData::Of(TutorialType::NavPetButton).IsComplete());
-  EXPECT_FALSE(IsShown("CompanionScreen/openedHint/tutorialMark"));
+  EXPECT_FALSE(IsShown("CompanionScreen/opened/tutorialMark"));
   ResourcesCtrl::AddResources(PlayerResourcesType::Bone, 1, "");
-  EXPECT_TRUE(IsShown("CompanionScreen/redDot"));
+  EXPECT_TRUE(IsShown("CompanionScreen/opened/redDot"));
 }
 
 }  // namespace
