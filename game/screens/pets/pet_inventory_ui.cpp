@@ -4,14 +4,8 @@
 
 #include "game/data/pets/pet_controller.h"
 #include "game/data/pets/so_pet_game_data.h"
-#include "game/data/signals/game_signal.h"
-#include "game/screens/pets/pet_detail_popup.h"
 
 namespace Games {
-
-void PetInventoryUI::OnEnable() { GameSignal::UI::Pet::OnRefresh.Add(this, &PetInventoryUI::Init); }
-
-void PetInventoryUI::OnDisable() { GameSignal::UI::Pet::OnRefresh.Remove(this, &PetInventoryUI::Init); }
 
 void PetInventoryUI::Init() {
   for (const engine::Ref<PetElementUI>& cell : petElementUIs)
@@ -20,27 +14,14 @@ void PetInventoryUI::Init() {
   PetController* pets = PetController::Instance();
   if (!config || !pets) return;
   const size_t count = std::min(petElementUIs.size(), config->SOBasePetDatas.size());
-  const engine::Ref<PetInventoryUI> self(this);
   for (size_t i = 0; i < count; ++i) {
     PetElementUI* cell = petElementUIs[i].Get();
     const SOBasePetData* pet = config->SOBasePetDatas[i].get();
     if (!cell || !pet) continue;
     PetInfoDataSave& record = pets->GetOrCreatePetSave(pet->Id);
     cell->Owner().SetActive(true);
-    cell->Init(pet, &record, PetElementMode::Inventory, -1,
-               [self](const SOBasePetData* kind, PetInfoDataSave* save) {
-                 if (self) self->OnPetSelected(kind, save);
-               });
+    cell->Init(pet, &record, PetElementMode::Inventory, -1, SelectedCallback());
   }
-}
-
-void PetInventoryUI::OnPetSelected(const SOBasePetData* config, PetInfoDataSave* record) {
-  const engine::Ref<PetInventoryUI> self(this);
-  PetDetailPopup::OpenViewAsync([config, record, self](PetDetailPopup& popup) {
-    popup.Init(config, record, [self] {
-      if (self) self->Init();
-    });
-  });
 }
 
 }  // namespace Games
