@@ -7,6 +7,7 @@
 #include "game/data/time/game_time.h"
 #include "game/screens/offer/offer_pack_data_save.h"
 #include "game/screens/offer/weapon_offer_pack_popup.h"
+#include "game/screens/offline/offline_earning_popup.h"
 #include "platform/scene/world.h"
 
 namespace Games {
@@ -48,7 +49,9 @@ void User::Awake() {
   }
   // Each decides whether its offer is due; the offer's popup, when it exists, opens on that answer.
   if (TriggerPack()) WeaponOfferPackPopup::OpenViewAsync([](WeaponOfferPackPopup& popup) { popup.Init(); });
-  ShowOfflineEarning();
+  if (ShowOfflineEarning())
+    OfflineEarningPopup::OpenViewAsync(
+        [seconds = *offlineSeconds_](OfflineEarningPopup& popup) { popup.Init(seconds); });
 }
 
 void User::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/battle_pass/battle_pass_popup.h"
+#include "game/screens/mastery/mastery_popup.h"
 #include "game/screens/offer/offer_pack_data.h"
 #include "game/screens/offer/weapon_offer_pack_popup.h"
 
@@ -19,6 +20,7 @@ void GamePlayScreen::OnDestroy() {
 }
 
 void GamePlayScreen::Start() {
+  if (masteryButton) masteryButton->OnClick().Add(this, &GamePlayScreen::OnClickMasteryButton);
   if (battlepassButton) battlepassButton->OnClick().Add(this, &GamePlayScreen::OnClickBattlePassButton);
   if (weaponOfferButton) weaponOfferButton->OnClick().Add(this, &GamePlayScreen::OnClickWeaponOfferButton);
 }
@@ -29,6 +31,10 @@ void GamePlayScreen::OnBoughtWeaponPack() {
   SORarityConfigData* forge = SORarityConfigData::Instance();
   const bool bought = offer && offer->BoughtWeaponPack();
   weaponOfferButton->Owner().SetActive(!bought && forge && forge->CurrentLevelRarity() > 1);
+}
+
+void GamePlayScreen::OnClickMasteryButton() {
+  MasteryPopup::OpenViewAsync([](MasteryPopup& popup) { popup.Init(); });
 }
 
 void GamePlayScreen::OnClickBattlePassButton() {

@@ -1,5 +1,5 @@
 // The gameplay tab: the battle shows through it. It owns the buttons at the battle field's edge that open
-// the battle pass and the weapon offer; the offer's button shows only while the offer is open.
+// the masteries, the battle pass and the weapon offer; the offer's button shows only while the offer is open.
 #pragma once
 
 #include "game/screens/tabs/base_screens.h"
@@ -9,6 +9,7 @@ namespace Games {
 
 class GamePlayScreen : public BaseScreens {
  public:
+  engine::Ref<engine::Button> masteryButton;
   engine::Ref<engine::Button> battlepassButton;
   engine::Ref<engine::Button> weaponOfferButton;
 
@@ -23,6 +24,7 @@ class GamePlayScreen : public BaseScreens {
   void OnDestroy() override;
 
  private:
+  void OnClickMasteryButton();
   void OnClickBattlePassButton();
   void OnClickWeaponOfferButton();
 };
