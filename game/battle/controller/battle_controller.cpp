@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/coroutine_extension.h"
-#include "core/mono_singleton_session.h"
 #include "game/battle/controller/i_battle_flow.h"
 #include "game/battle/fsm/character_state_update_manager.h"
 #include "game/battle/scene/battle_setup.h"
@@ -361,10 +360,6 @@ void BattleController::OnSessionOpened() {
   if (BattleSkillController* skills = Existing<BattleSkillController>()) skills->ClearSkills();
 }
 
-// A session closed by quitting the game starts no fight.
-void BattleController::OnSessionClosed() {
-  if (Korvex::Core::MonoSingletonSession::IsQuitting()) return;
-  StartCampaignAtSavedStage();
-}
+void BattleController::OnSessionClosed() { StartCampaignAtSavedStage(); }
 
 }  // namespace Games
