@@ -8,6 +8,7 @@
 #include "core/coroutine_extension.h"
 #include "game/battle/controller/i_battle_flow.h"
 #include "game/battle/fsm/character_state_update_manager.h"
+#include "game/battle/pets/pet_battle_flow.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/loading_battle.h"
 #include "game/battle/skills/battle_skill_controller.h"
@@ -352,12 +353,13 @@ void BattleController::OnChangeScreenView(ScreenType screenType) {
   StartCampaignAtSavedStage();
 }
 
-// The fight stops where it stands, with no state change or signal; what the fight spawned beside its units,
-// the battle skills, goes too, or it would go on casting while the mine is open.
+// The fight stops where it stands, with no state change or signal; what the fight keeps beside its units,
+// the battle skills and the pet companions, goes too, or it would go on casting while the mine is open.
 void BattleController::OnSessionOpened() {
   CleanupActiveFlow();
   CleanupLevelUnits();
   if (BattleSkillController* skills = Existing<BattleSkillController>()) skills->ClearSkills();
+  if (PetBattleFlow* pets = Existing<PetBattleFlow>()) pets->CleanupPets();
 }
 
 void BattleController::OnSessionClosed() { StartCampaignAtSavedStage(); }
