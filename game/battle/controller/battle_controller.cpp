@@ -8,8 +8,10 @@
 #include "core/coroutine_extension.h"
 #include "game/battle/controller/i_battle_flow.h"
 #include "game/battle/fsm/character_state_update_manager.h"
+#include "game/battle/pets/pet_battle_flow.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/loading_battle.h"
+#include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/targeting/targeting_job_system.h"
 #include "game/battle/units/base_character.h"
 #include "game/battle/units/enemy_character.h"
@@ -351,9 +353,13 @@ void BattleController::OnChangeScreenView(ScreenType screenType) {
   StartCampaignAtSavedStage();
 }
 
+// The fight stops where it stands, with no state change or signal; what the fight keeps beside its units,
+// the battle skills and the pet companions, goes too, or it would go on casting while the mine is open.
 void BattleController::OnSessionOpened() {
   CleanupActiveFlow();
   CleanupLevelUnits();
+  if (BattleSkillController* skills = Existing<BattleSkillController>()) skills->ClearSkills();
+  if (PetBattleFlow* pets = Existing<PetBattleFlow>()) pets->CleanupPets();
 }
 
 void BattleController::OnSessionClosed() { StartCampaignAtSavedStage(); }

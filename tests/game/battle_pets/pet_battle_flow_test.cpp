@@ -159,5 +159,20 @@ TEST_F(PetFightTest, APetHandedBackByAHolderClearingLeavesTheFight) {
   Frames(10);
 }
 
+// Opening the mine stops the fight with no state change or signal; the pets and their skills leave with it,
+// so a healing pet does not go on casting from pooled objects.
+TEST_F(PetFightTest, OpeningTheMineTakesThePetsOutOfTheFight) {
+  Equip(9, 1, 0);
+  Equip(1, 1, 1);
+  StartFight();
+  ASSERT_THAT(ActivePetIds(), ElementsAre(9, 1));
+  GameSignal::Game::Mining::OnSessionOpened.Dispatch();
+  EXPECT_THAT(ActivePetIds(), IsEmpty());
+  EXPECT_EQ(RegisteredPetSkills(), 0);
+  EXPECT_TRUE(BattleSkillController::Instance()->RegisteredSkills().empty());
+  Frames(120);
+  EXPECT_THAT(ActivePetIds(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace Games::tests
