@@ -18,6 +18,7 @@
 #include "game/data/tutorial/tutorial_step.h"
 #include "game/data/utils/executors.h"
 #include "game/data/wings/wing_controller.h"
+#include "game/mining/mining_controller.h"
 #include "game/screens/finders/camera_ctrl.h"
 #include "game/screens/finders/field_camera.h"
 #include "platform/render/camera.h"
@@ -57,6 +58,7 @@ void BuildControllers() {
   Controller<Games::PlayerPowerController>(controllers, "PlayerPowerController");
   Controller<Games::PetController>(controllers, "PetController");
   Controller<Games::WingController>(controllers, "WingController");
+  Controller<Games::MiningController>(controllers, "MiningController");
   Controller<Games::MasteryManager>(controllers, "MasteryManager");
   Controller<Games::MasteryController>(controllers, "MasteryController");
   Controller<Games::Scripts::Tutorial::TutorialController>(controllers, "TutorialController");

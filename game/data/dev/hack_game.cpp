@@ -15,6 +15,7 @@
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "game/mining/mining_controller.h"
 #include "platform/base/dev_commands.h"
 
 namespace Games {
@@ -50,6 +51,11 @@ void HackGame::SetCampaignLevelWave(int level, int wave) {
   Scripts::Model::PlayerModel::ProgressData().SetStage(stageLevel, stageWave);
   if (BattleController::IsInitialized())
     BattleController::Instance()->StartFlow(BattleType::Camp, stageLevel, stageWave);
+}
+
+void HackGame::AddMiningResource(MiningResourceType ResourceType, int amount) {
+  if (MiningController* mining = MiningController::Instance())
+    mining->MiningDataSave().AddCollectedResource(ResourceType, amount);
 }
 
 namespace {
@@ -101,6 +107,11 @@ void RegisterDevCommands() {
   engine::DevCommands::Register("SetCampaignLevelWave", [](const Args& args) {
     NeedArgs(args, 2, "SetCampaignLevelWave LEVEL WAVE");
     HackGame::SetCampaignLevelWave(ReadInt(args[0]), ReadInt(args[1]));
+    return std::string();
+  });
+  engine::DevCommands::Register("AddMiningResource", [](const Args& args) {
+    NeedArgs(args, 2, "AddMiningResource TYPE AMOUNT");
+    HackGame::AddMiningResource(ReadName<MiningResourceType>(args[0]), ReadInt(args[1]));
     return std::string();
   });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/data/wallet/player_currency_type.h"
+#include "game/mining/mining_resource_type.h"
 #include "platform/scene/component.h"
 
 namespace Games {
@@ -17,9 +18,12 @@ class HackGame : public engine::Component {
   static void FillLootExpForLevelUp();
   // Takes the shown, 1-based level and wave.
   static void SetCampaignLevelWave(int level, int wave);
+  // Into the mining record, unsaved: the next save of the mine stores it.
+  static void AddMiningResource(MiningResourceType ResourceType, int amount);
 };
 
-// Registers AddCurrency, AddResources, AddLootExp, FillLootExpForLevelUp and SetCampaignLevelWave with
+// Registers AddCurrency, AddResources, AddLootExp, FillLootExpForLevelUp, SetCampaignLevelWave and
+// AddMiningResource with
 // engine::DevCommands. Arguments are checked: a wrong count, an unknown name or a number that does not
 // read whole throws std::invalid_argument and runs nothing.
 void RegisterDevCommands();

@@ -2,13 +2,13 @@
 
 #include "core/config_assets.h"
 #include "game/data/wallet/currency_ctrl.h"
+#include "game/mining/mining_controller.h"
 #include "game/screens/fly_to/item_move_to_destination_spawner.h"
 
 namespace Games {
 
 KX_CONFIG_ASSET(ResourcesExchangeShopPackData);
 
-// The tool uses themselves are added by the mining controller, which is not in the game yet.
 void ResourcesExchangeShopPackData::ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo,
                                                           engine::Vec2 pos) {
   CurrencyCtrl::SubtractCurrency(PlayerCurrencyType::Gem, static_cast<float>(packInfo.priceExchange),
@@ -17,6 +17,8 @@ void ResourcesExchangeShopPackData::ExchangeResourceByGem(const ExchangeShopPack
                                                ? SpawnItemType::RwMiningDrill
                                                : SpawnItemType::RwMiningGoldPickaxe,
                                            {pos.x, pos.y, 0});
+  if (MiningController* mining = MiningController::Instance())
+    mining->AddToolUses(packInfo.MiningToolType, packInfo.AmountTool);
 }
 
 void ResourcesExchangeShopPackData::ExchangeResourceByGem(const ExchangeShopPackInfo& packInfo,

@@ -7,6 +7,7 @@
 #include "game/data/dungeon/so_dungeon_data.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "game/mining/mining_controller.h"
 #include "game/screens/fly_to/item_move_to_destination_spawner.h"
 
 namespace Games {
@@ -18,10 +19,14 @@ int RewardCtrl::ScaledAmount(int amountRw, int scale) {
 
 namespace {
 void Fly(SpawnItemType type, engine::Vec3 from) { ItemMoveToDestinationSpawner::SpawnItems(type, from); }
+
+void AddToolUses(MiningToolType tool, int amount) {
+  if (MiningController* mining = MiningController::Instance()) mining->AddToolUses(tool, amount);
+}
 }  // namespace
 
-// Each kind flies its own icon from posVfx before the grant, also for an amount of 0. Mining tool uses
-// are granted by the mining controller, which is not in the game yet; their icons fly all the same.
+// Each kind flies its own icon from posVfx before the grant, also for an amount of 0; the mining
+// controller ignores an amount of 0 itself.
 void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view source, engine::Vec2 posVfx, bool,
                              int scale) {
   const int amount = ScaledAmount(rewarData.amountRw, scale);
@@ -48,9 +53,18 @@ void RewardCtrl::ClaimReward(const RewardData& rewarData, std::string_view sourc
       if (SODungeonData* dungeon = SODungeonData::Instance())
         dungeon->AddKey(BattleType::DungeonZombie, amount);
       break;
-    case RewardType::MiningDrill: Fly(SpawnItemType::RwMiningDrill, at); break;
-    case RewardType::MiningPickaxe: Fly(SpawnItemType::RwMiningPickaxe, at); break;
-    case RewardType::MiningGoldPickaxe: Fly(SpawnItemType::RwMiningGoldPickaxe, at); break;
+    case RewardType::MiningDrill:
+      Fly(SpawnItemType::RwMiningDrill, at);
+      AddToolUses(MiningToolType::Drill, amount);
+      break;
+    case RewardType::MiningPickaxe:
+      Fly(SpawnItemType::RwMiningPickaxe, at);
+      AddToolUses(MiningToolType::Pickaxe, amount);
+      break;
+    case RewardType::MiningGoldPickaxe:
+      Fly(SpawnItemType::RwMiningGoldPickaxe, at);
+      AddToolUses(MiningToolType::GoldPickaxe, amount);
+      break;
     default: break;
   }
 }

@@ -7,8 +7,18 @@
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/signals/game_signal.h"
+#include "game/mining/mining_controller.h"
+#include "platform/scene/world.h"
 
 namespace Games {
+
+namespace {
+// The scene's mining controller when there is one; none is made on demand.
+MiningController* Mine() {
+  return MiningController::IsInitialized() ? MiningController::Instance()
+                                           : engine::World::FindFirst<MiningController>();
+}
+}  // namespace
 
 WingDataSave& WingController::WingDataSave() {
   if (!record_) record_.emplace(Korvex::Core::BaseDataSave<Games::WingDataSave>::Create());
@@ -114,14 +124,21 @@ bool WingController::CanLevelUpTier(int tierIndex) {
 
 bool WingController::HasEnoughResources(const std::vector<WingResourceCost>* costs) {
   if (!costs || costs->empty()) return true;
-  // The collected resources are the mining world's: its controller reads and spends them. The game has no
-  // mining controller yet, so no cost with entries can be paid.
-  return false;
+  MiningController* mining = Mine();
+  if (!mining) return false;
+  // Each entry against the whole collected amount: two entries of one resource are not added up.
+  for (const WingResourceCost& cost : *costs)
+    if (mining->MiningDataSave().GetCollectedAmount(cost.ResourceType) < cost.Amount) return false;
+  return true;
 }
 
 bool WingController::TrySpendResources(const std::vector<WingResourceCost>* costs) {
   if (!costs || costs->empty()) return true;
-  return HasEnoughResources(costs);
+  if (!HasEnoughResources(costs)) return false;
+  MiningController* mining = Mine();
+  for (const WingResourceCost& cost : *costs)
+    if (!mining->TrySpendCollectedResource(cost.ResourceType, cost.Amount)) return false;
+  return true;
 }
 
 bool WingController::TryCraftTier(int tierIndex) {

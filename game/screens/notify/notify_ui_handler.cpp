@@ -9,6 +9,8 @@
 #include "game/data/tutorial/tutorial_handle.h"
 #include "game/data/tutorial/tutorial_level_handle.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "game/data/wings/so_wing_game_data.h"
+#include "game/mining/mining_controller.h"
 
 namespace Games {
 
@@ -71,8 +73,14 @@ bool NotifyUIHandler::IsShowNotification(HandleNotifyType type) {
     case HandleNotifyType::CanQuickEquipPet:
       if (PetController* pets = Existing<PetController>()) return pets->CanQuickEquipPet();
       return false;
-    // No mining controller is in the game yet, and a missing controller makes the check false.
-    case HandleNotifyType::CanMining: return false;
+    case HandleNotifyType::CanMining: {
+      MiningController* mining = Existing<MiningController>();
+      if (!mining || !mining->CanMining()) return false;
+      SORarityConfigData* levels = SORarityConfigData::Instance();
+      const SOWingGameData* wings = SOWingGameData::Instance();
+      const int unlock = wings ? wings->LevelUnlock : SOWingGameData().LevelUnlock;
+      return levels && levels->CurrentLevelRarity() >= unlock;
+    }
     case HandleNotifyType::CanClaimAnyBattlePassReward: {
       SOBattlePassData* pass = SOBattlePassData::Instance();
       return pass && pass->CanClaimAnyReward();
