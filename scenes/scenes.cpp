@@ -15,6 +15,7 @@
 #include "scenes/kit/text_style.h"
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
@@ -33,6 +34,7 @@ void RegisterAll() {
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  mining::RegisterMiningTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
