@@ -18,6 +18,7 @@
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
 #include "scenes/screens/tabs/tab_screens.h"
+#include "scenes/wings/wing_screen_view.h"
 
 namespace scenes {
 
@@ -35,6 +36,7 @@ void RegisterAll() {
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
   mining::RegisterMiningTemplates();
+  wings::RegisterWingTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

@@ -6,6 +6,7 @@
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/scene/template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/wings/wing_screen_view.h"
 #include "ui/base_select_view.h"
 #include "ui/custom_select_button.h"
 #include "ui/custom_select_views.h"
@@ -60,6 +61,7 @@ void BuildTabs(Object& root) {
     Object& view = Object::CreateUI(std::string(art.name) + "View", &views);
     view.Rect()->Stretch();
     if (art.type == ScreenType::GamePlayScreen) view.Add<Games::GamePlayScreen>().screenType = art.type;
+    if (art.type == ScreenType::WingCraftScreen) wings::BuildWingCraftScreen(view);
     manager.tabs.push_back({art.type, art.label, &select, &view});
   }
 }
