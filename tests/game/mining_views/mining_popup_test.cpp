@@ -109,8 +109,8 @@ TEST_F(MiningPopupTest, TheOddsShowTheRawWeightsOfThisBandAndTheNext) {
   ASSERT_NE(odds, nullptr);
   EXPECT_EQ(odds->currentLevelText->Value(), "Lvl 2");
   EXPECT_EQ(odds->nextLevelText->Value(), "Lvl 3");
-  const char* expected[3][3] = {{"Bronze", "40.00%", "25.00%"}, {"Silver", "25.00%", "25.00%"},
-                                {"Gold", "15.00%", "20.00%"}};
+  const char* expected[3][3] = {
+      {"Bronze", "40.00%", "25.00%"}, {"Silver", "25.00%", "25.00%"}, {"Gold", "15.00%", "20.00%"}};
   ASSERT_EQ(odds->rarityElementUIList.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     MiningRarityElementUI& row = *odds->rarityElementUIList[i];
@@ -137,7 +137,8 @@ TEST(MiningPopupTexts, WeightsAndCountdownsReadAsWritten) {
   const std::pair<int, const char*> weights[] = {{55, "55.00%"}, {0, "0.00%"}, {-3, "0.00%"}};
   for (const auto& [weight, text] : weights) EXPECT_EQ(MiningRarityPopup::FormatDisplayWeight(weight), text);
   // Hours are dropped.
-  const std::pair<int, const char*> countdowns[] = {{300, "05:00"}, {3725, "02:05"}, {59, "00:59"}, {0, ""}, {-2, ""}};
+  const std::pair<int, const char*> countdowns[] = {
+      {300, "05:00"}, {3725, "02:05"}, {59, "00:59"}, {0, ""}, {-2, ""}};
   for (const auto& [seconds, text] : countdowns) EXPECT_EQ(MineWorldFrameUI::FormatCountdown(seconds), text);
 }
 

@@ -54,11 +54,11 @@ TEST_F(MiningUnitTest, AGoldPickaxeRunReportsStandMinedAndClearedForEachRow) {
         steps.push_back(fmt::format("mined {}", depth));
         return std::vector<MiningCoord>{};
       },
-      [&](int depth) { steps.push_back(fmt::format("cleared {}", depth)); },
-      [&] { steps.push_back("done"); }, [&] { steps.push_back("failed"); });
+      [&](int depth) { steps.push_back(fmt::format("cleared {}", depth)); }, [&] { steps.push_back("done"); },
+      [&] { steps.push_back("failed"); });
   Frames(5);
-  EXPECT_EQ(steps, (std::vector<std::string>{"stand 7", "mined 7", "cleared 7", "stand 8", "mined 8", "cleared 8",
-                                             "stand 9", "mined 9", "cleared 9", "done"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"stand 7", "mined 7", "cleared 7", "stand 8", "mined 8",
+                                             "cleared 8", "stand 9", "mined 9", "cleared 9", "done"}));
 }
 
 TEST_F(MiningUnitTest, TheGameSpeedQuickensTurnsButNotDigs) {
@@ -89,7 +89,8 @@ TEST_F(MiningUnitTest, TheGameSpeedQuickensTurnsButNotDigs) {
 TEST_F(MiningUnitTest, EachToolDigsWithItsOwnAnimationSet) {
   Open();
   const char* sets[] = {"Pickaxe", "Drill", "GoldPickaxe"};
-  const MiningToolType tools[] = {MiningToolType::Pickaxe, MiningToolType::Drill, MiningToolType::GoldPickaxe};
+  const MiningToolType tools[] = {MiningToolType::Pickaxe, MiningToolType::Drill,
+                                  MiningToolType::GoldPickaxe};
   for (int i = 0; i < 3; ++i) {
     controller->SetSelectedTool(tools[i]);
     ASSERT_NE(Digger().animator->Override(), nullptr);

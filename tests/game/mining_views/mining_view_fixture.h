@@ -67,7 +67,8 @@ class MiningViewTest : public HudTest {
         if (std::abs(at.x - placed.x) > 0.01f || std::abs(at.y - placed.y) > 0.01f)
           return fmt::format("{} {} misplaced", x, depth);
       }
-    if (Grid().Blocks().size() != cells) return fmt::format("{} views, {} cells", Grid().Blocks().size(), cells);
+    if (Grid().Blocks().size() != cells)
+      return fmt::format("{} views, {} cells", Grid().Blocks().size(), cells);
     return {};
   }
 

@@ -14,7 +14,8 @@ TEST_F(MiningViewTest, ASessionShowsTheWholeWindowAndTheDiggerAndClosingHidesIt)
   EXPECT_TRUE(world->miningViewObject->ActiveSelf());
   EXPECT_EQ(Mismatch(), "");
   EXPECT_EQ(Grid().Blocks().size(), 100u);
-  const engine::Vec2 cell = Grid().GetWorldPosition(Save().PlayerGridX, Save().PlayerDepth, &Save(), &Config());
+  const engine::Vec2 cell =
+      Grid().GetWorldPosition(Save().PlayerGridX, Save().PlayerDepth, &Save(), &Config());
   const engine::Vec2 digger = Digger().GetTransform().Position();
   EXPECT_NEAR(digger.x, cell.x, 1e-4f);
   EXPECT_NEAR(digger.y, cell.y, 1e-4f);
@@ -56,7 +57,8 @@ TEST_F(MiningViewTest, SlidesDuringAGlideQueueAndEndOnTheLatestWindow) {
   EXPECT_EQ(Grid().Sync(&Save(), &Config(), &Digger(), false), 1);
   Frames(0.1f);
   ASSERT_TRUE(Grid().IsViewportAnimating());
-  for (int i = 0; i < 2; ++i) ASSERT_TRUE(MiningMapService::TryAdvanceSlidingGrid(&Save(), &Config(), WindowEnd() - 1));
+  for (int i = 0; i < 2; ++i)
+    ASSERT_TRUE(MiningMapService::TryAdvanceSlidingGrid(&Save(), &Config(), WindowEnd() - 1));
   EXPECT_EQ(Grid().Sync(&Save(), &Config(), &Digger(), false), 2);
   Frames(0.25f);
   // The first glide has ended and the queued one of two rows runs.
