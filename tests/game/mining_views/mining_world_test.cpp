@@ -1,3 +1,7 @@
+#include <random>
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/kx_pool.h"
@@ -166,6 +170,52 @@ TEST_F(MiningViewTest, TapsAreIgnoredWhileTheControllerIsBusyOrTheGridShifts) {
   world->OnCellClicked({0, WindowEnd()});
   EXPECT_FALSE(Grid().SelectedCell().has_value());
   EXPECT_FALSE(world->HasPendingMineTarget());
+}
+
+}  // namespace
+}  // namespace Games::tests
+
+namespace Games::tests {
+namespace {
+
+// A thousand taps on random blocks beside floor the digger can reach, at a quick pace: after each action
+// the drawn blocks are the record's window, and the record keeps no more rows than the window shows.
+TEST_F(MiningViewTest, AThousandRandomDigsLeaveTheDrawnBlocksEqualToTheRecord) {
+  Open();
+  Config().MineAnimationDuration = 0.05f;
+  Config().MoveSpeed = 40;
+  Grid().viewportShiftDuration = 0.05f;
+  std::mt19937 random(11);
+  int actions = 0;
+  for (int dig = 0; dig < 1000; ++dig) {
+    if (controller->GetPickaxeCharges() <= 0) controller->AddToolUses(MiningToolType::Pickaxe, 30);
+    const int start = Save().ViewportStartDepth, end = WindowEnd();
+    const int last = MiningMapService::GetLastMineableDepth(&Save(), &Config());
+    std::vector<MiningCoord> reached{{Save().PlayerGridX, Save().PlayerDepth}}, targets;
+    std::set<std::pair<int, int>> seen{{Save().PlayerGridX, Save().PlayerDepth}};
+    for (size_t k = 0; k < reached.size(); ++k)
+      for (const auto& [dx, dd] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+        const MiningCoord next{reached[k].X + dx, reached[k].Depth + dd};
+        if (next.X < 0 || next.X >= Config().GridWidth || next.Depth < start || next.Depth > end) continue;
+        if (!seen.insert({next.X, next.Depth}).second) continue;
+        const MiningCellSave* cell = Save().GetCell(next.X, next.Depth);
+        if (cell && cell->IsWalkableCell())
+          reached.push_back(next);
+        else if (cell && next.Depth <= last)
+          targets.push_back(next);
+      }
+    ASSERT_FALSE(targets.empty());
+    world->OnCellClicked(targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(random)]);
+    if (controller->IsBusy()) ++actions;
+    for (int frame = 0; frame < 600 && (controller->IsBusy() || Grid().IsViewportAnimating() ||
+                                        Grid().HasCollectRoutines() || Digger().IsMoving());
+         ++frame)
+      Frame();
+    ASSERT_EQ(Mismatch(), "") << "after dig " << dig;
+    ASSERT_LE(static_cast<int>(Save().DepthRows.size()), WindowEnd() - Save().ViewportStartDepth + 1);
+  }
+  EXPECT_GT(actions, 900);
+  EXPECT_GT(Save().MaxGeneratedDepth, 60);
 }
 
 }  // namespace
