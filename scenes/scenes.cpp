@@ -7,6 +7,7 @@
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/dungeon/dungeon_modes.h"
 #include "scenes/battle/units/unit_templates.h"
+#include "scenes/dungeon/dungeon_views.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/fly_to_templates.h"
 #include "scenes/kit/kit_item_popup.h"
@@ -17,6 +18,9 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
+#include "scenes/screens/battle_pass/battle_pass_popup_view.h"
+#include "scenes/screens/offer/weapon_offer_popup_view.h"
 #include "scenes/screens/tabs/tab_screens.h"
 #include "scenes/wings/wing_screen_view.h"
 
@@ -33,10 +37,14 @@ void RegisterAll() {
   engine::Templates::RegisterUI("KitItemPopup", kit::BuildKitItemPopup);
   engine::Templates::RegisterUI("KitPassPopup", kit::BuildKitPassPopup);
   forge::RegisterForgeTemplates();
+  dungeon::RegisterDungeonPopups();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
   mining::RegisterMiningTemplates();
   wings::RegisterWingTemplates();
+  popups::RegisterPopupTemplates();
+  screens::RegisterBattlePassTemplates();
+  screens::RegisterWeaponOfferTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

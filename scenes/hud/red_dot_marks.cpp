@@ -46,6 +46,15 @@ Games::NotifyUIHandler& AddRedDot(Object& button, std::vector<Games::HandleNotif
   return handler;
 }
 
+Object& AddHideableRedDot(Object& button, std::vector<Games::HandleNotifyType> handles,
+                          Games::NotifyUIHandler** handler) {
+  Object& mark = Object::CreateUI("redDotMark", &button);
+  mark.Rect()->Stretch();
+  Games::NotifyUIHandler& check = AddRedDot(mark, std::move(handles));
+  if (handler) *handler = &check;
+  return mark;
+}
+
 Games::FeatureUnlockItem& AddFeatureLock(Object& button, Games::FeatureUnlockInfo rule, Object* feature) {
   return LockOn<Games::FeatureUnlockItem>(button, rule, feature);
 }

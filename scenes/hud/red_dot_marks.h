@@ -17,6 +17,10 @@
 namespace scenes::hud {
 
 Games::NotifyUIHandler& AddRedDot(engine::Object& button, std::vector<Games::HandleNotifyType> handles);
+// The dot and its check under one object over the button, returned, that a lock or a locked look hides
+// as a whole: while it is hidden no dot shows, and once it is shown again the dot checks at once.
+engine::Object& AddHideableRedDot(engine::Object& button, std::vector<Games::HandleNotifyType> handles,
+                                  Games::NotifyUIHandler** handler = nullptr);
 // The lock takes the button's taps for its toast while locked; `feature` (optional) is hidden until then.
 Games::FeatureUnlockItem& AddFeatureLock(engine::Object& button, Games::FeatureUnlockInfo rule,
                                          engine::Object* feature = nullptr);

@@ -17,8 +17,8 @@ constexpr float kHandSide = 96;
 constexpr float kBob = 18;
 
 // The hand beside the button's right edge, pointing down at it, rising and falling for as long as it lives.
-TutorialUI& Mark(Object& button, const kit::Placement* at) {
-  Object& mark = Object::CreateUI("tutorialMark", &button);
+TutorialUI& Mark(Object& button, const kit::Placement* at, Object* holder) {
+  Object& mark = Object::CreateUI("tutorialMark", holder ? holder : &button);
   mark.Rect()->Stretch();
   auto& ui = mark.Add<TutorialUI>();
   const kit::Placement beside =
@@ -37,7 +37,8 @@ TutorialUI& Mark(Object& button, const kit::Placement* at) {
 // the button, so that a button that hides itself on its click (the forge level's Complete) still completes
 // its tutorial.
 template <typename T>
-T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr) {
+T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr,
+          Object* markHolder = nullptr) {
   Object& holder = Object::CreateUI(button.Name() + "Tutorial", button.Parent() ? button.Parent() : &button);
   holder.SetActive(false);
   auto& handle = holder.Add<T>();
@@ -47,7 +48,7 @@ T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nul
     ui.visualRoot = hand;
     handle.tutorialUI = &ui;
   } else {
-    handle.tutorialUI = &Mark(button, at);
+    handle.tutorialUI = &Mark(button, at, markHolder);
   }
   return handle;
 }
@@ -55,8 +56,8 @@ T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nul
 }  // namespace
 
 Games::Scripts::Tutorial::TutorialHandle& AddTutorial(Object& button, TutorialType type,
-                                                      const kit::Placement* at) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialHandle>(button, at);
+                                                      const kit::Placement* at, Object* holder) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialHandle>(button, at, nullptr, holder);
   handle.tutorialData = &TutorialData::Of(type);
   handle.Owner().SetActive(true);
   return handle;
@@ -71,8 +72,8 @@ Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
 }
 
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
-    Object& button, TutorialType type, std::vector<TutorialType> required) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button);
+    Object& button, TutorialType type, std::vector<TutorialType> required, const kit::Placement* at) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialPrerequisiteHandle>(button, at);
   handle.tutorialData = &TutorialData::Of(type);
   for (TutorialType before : required) handle.requiredCompletedTutorials.push_back(&TutorialData::Of(before));
   handle.Owner().SetActive(true);

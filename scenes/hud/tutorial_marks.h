@@ -23,15 +23,18 @@ using Games::Scripts::Tutorial::TutorialType;
 inline const kit::Placement kMarkOnTop = kit::Placement::At({0.25f, 1}, {0.5f, 0}, {0, -24}).Size({96, 96});
 
 // `button` is the object that carries the engine button; `at` places the hand on it (beside its right edge
-// unless given).
+// unless given). A hand that must wait for more than its tutorial goes under `holder`, an object over the
+// button that is hidden while it waits.
 Games::Scripts::Tutorial::TutorialHandle& AddTutorial(engine::Object& button, TutorialType type,
-                                                      const kit::Placement* at = nullptr);
+                                                      const kit::Placement* at = nullptr,
+                                                      engine::Object* holder = nullptr);
 // Each entry is a tutorial and the 0-based forge level from which it shows. A button that has a hand of its
 // own passes it as `hand`, which then serves as the mark.
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
     engine::Object& button, std::vector<std::pair<TutorialType, int>> entries,
     engine::Object* hand = nullptr);
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
-    engine::Object& button, TutorialType type, std::vector<TutorialType> required);
+    engine::Object& button, TutorialType type, std::vector<TutorialType> required,
+    const kit::Placement* at = nullptr);
 
 }  // namespace scenes::hud

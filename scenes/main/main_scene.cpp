@@ -21,18 +21,22 @@
 #include "game/mining/mining_controller.h"
 #include "game/screens/finders/camera_ctrl.h"
 #include "game/screens/finders/field_camera.h"
+#include "game/screens/tabs/game_play_screen.h"
 #include "platform/render/camera.h"
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/arena/battle_scene.h"
+#include "scenes/dungeon/dungeon_views.h"
 #include "scenes/forge/forge_templates.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/hud/inventory_view.h"
 #include "scenes/hud/overlay_layers.h"
 #include "scenes/hud/red_dot_marks.h"
 #include "scenes/hud/top_bar_view.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -81,9 +85,16 @@ void MarkTabs(Object& tabs) {
   using Games::FeatureUnlockByType;
   using Games::HandleNotifyType;
   Object& dungeons = *tabs.Find("Tabs/DungeonScreen");
-  hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3});
-  hud::AddRedDot(dungeons,
-                 {HandleNotifyType::CanPlayFreeDungeonDragon, HandleNotifyType::CanPlayFreeDungeonZombie});
+  // The dot waits while the tab is locked and while the tab's hint points at it; the hint leads to each
+  // dungeon as it opens.
+  Games::NotifyUIHandler* dungeonDot = nullptr;
+  Object& dungeonDotMark = hud::AddHideableRedDot(
+      dungeons, {HandleNotifyType::CanPlayFreeDungeonDragon, HandleNotifyType::CanPlayFreeDungeonZombie},
+      &dungeonDot);
+  hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3}, &dungeonDotMark);
+  dungeonDot->tutorialLevelHandle = &hud::AddLevelTutorial(
+      dungeons,
+      {{hud::TutorialType::NavDungeonDragonButton, 3}, {hud::TutorialType::NavDungeonZombieButton, 4}});
   hud::AddFlyDestination(dungeons, DestinationType::RwDungeon);
   Object& wings = *tabs.Find("Tabs/WingCraftScreen");
   hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
@@ -130,6 +141,10 @@ void BuildMainScene() {
   Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
   PlaceForge(gameplayView);
   hud::BuildInventoryPanel(gameplayView);
+  // Over the field, on the gameplay tab only: the flying chest and the mastery button at the field's edge.
+  popups::BuildFlyingChest(gameplayView, hud::kFieldBottom, hud::kTopBarHeight);
+  popups::BuildMasteryButton(gameplayView, *gameplayView.Get<Games::GamePlayScreen>(), hud::kTopBarHeight);
+  dungeon::BuildDungeonScreen(*tabs.Find("views/DungeonScreenView"));
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);

@@ -7,6 +7,10 @@
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/units/enemy_character.h"
 #include "game/data/signals/game_signal.h"
+#include "game/screens/dungeon/dungeon_end_popup.h"
+#include "game/screens/dungeon/dungeon_popup.h"
+#include "game/screens/finders/existing.h"
+#include "game/screens/overlays/gameplay_ui.h"
 #include "game/screens/tabs/screen_manager.h"
 
 namespace Games {
@@ -64,7 +68,19 @@ void DungeonBattleFlow::OnSpawnedAll() {
 }
 
 void DungeonBattleFlow::OnEndFight(LevelOutcome outcome) {
-  // A win keeps the battle in EndFight, units frozen, until the end popup's collect action ends it.
+  if (outcome == LevelOutcome::Win) {
+    // The battle stays in EndFight, units frozen, until the end popup's collect action ends it.
+    const BattleType type = Type();
+    DungeonEndPopup::OpenViewAsync([type](DungeonEndPopup& popup) {
+      popup.Init(type, [type] {
+        // Only the run that was won: a campaign started meanwhile goes on.
+        BattleController* controller = Existing<BattleController>();
+        IBattleFlow* flow = controller ? controller->ActiveFlow() : nullptr;
+        if (flow && flow->Type() == type) controller->SetStateBattle(BattleState::EndBattle);
+      });
+    });
+    return;
+  }
   if (outcome != LevelOutcome::Lose) return;
   StopRoutine(_endAfterLose);
   _endAfterLose = StartRoutine(IEndAfterLose());
@@ -75,7 +91,12 @@ engine::Routine DungeonBattleFlow::IEndAfterLose() {
   _endAfterLose = engine::RoutineHandle();
   BattleController* controller = Controller();
   if (!controller || controller->ActiveFlow() != this) co_return;
+  if (GameplayUI* overlays = Existing<GameplayUI>()) overlays->Exit();
   if (ScreenManager::IsInitialized()) ScreenManager::Instance()->OpenScreen(ScreenManager::DungeonTabIndex);
+  DungeonPopup::OpenViewAsync([](DungeonPopup& popup) {
+    popup.Init(Existing<BattleController>() ? Existing<BattleController>()->CurrentBattleType()
+                                            : BattleType::DungeonDragon);
+  });
   // No key is spent on a loss.
   controller->SetStateBattle(BattleState::EndBattle);
 }

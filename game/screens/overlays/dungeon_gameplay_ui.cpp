@@ -2,6 +2,7 @@
 
 #include "game/battle/controller/battle_controller.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
+#include "game/screens/dungeon/dungeon_popup.h"
 #include "game/screens/finders/existing.h"
 #include "game/screens/overlays/gameplay_ui.h"
 #include "game/screens/tabs/screen_manager.h"
@@ -29,6 +30,10 @@ void DungeonGameplayUI::OnClickExitButton() {
   if (AdsRuleCustomDevar* ads = Existing<AdsRuleCustomDevar>())
     ads->ShowInterstitial(battleType == BattleType::DungeonDragon ? "inter_exit_dungeon_dragon"
                                                                   : "inter_exit_dungeon_zombie");
+  DungeonPopup::OpenViewAsync([battleType](DungeonPopup& popup) {
+    popup.SetBattleType(battleType);
+    popup.RefreshView();
+  });
 }
 
 }  // namespace Games

@@ -183,5 +183,24 @@ TEST_F(HudRedDot, ThePetLockOpensWithTheFirstZombieWave) {
   EXPECT_EQ(button.Find("featureLock")->Get<PetFeatureUnlockItem>(), nullptr);
 }
 
+// A dot kept under a tab's lock stays hidden while the tab is locked, whatever its checks say, and shows
+// as the lock opens.
+TEST_F(HudRedDot, ADotUnderALockWaitsForTheUnlock) {
+  engine::Object& tab = Button("dungeons");
+  NotifyUIHandler* dot = nullptr;
+  engine::Object& mark =
+      scenes::hud::AddHideableRedDot(tab, {HandleNotifyType::CanPlayFreeDungeonDragon}, &dot);
+  scenes::hud::AddFeatureLock(tab, {FeatureUnlockByType::ByChapter, 1}, &mark);
+  Frame();
+  ASSERT_GT(SODungeonData::Instance()->GetCurrentKeyCount(BattleType::DungeonDragon), 0);
+  EXPECT_FALSE(dot->notifyGo->ActiveInHierarchy());
+  NotifyUIHandler::Notify.Dispatch();
+  EXPECT_FALSE(dot->notifyGo->ActiveInHierarchy());
+
+  LevelUpForge();
+  Frame();
+  EXPECT_TRUE(dot->notifyGo->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace Games::tests
