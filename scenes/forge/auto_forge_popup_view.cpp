@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/screens/forge/auto_forge_popup.h"
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/button.h"
 #include "platform/render/sprites.h"
 #include "scenes/forge/button_color_view.h"
@@ -45,8 +46,9 @@ Object& CheckRow(Object& parent, std::string name, const Placement& at, std::str
   auto& image = row.Add<engine::Image>();
   image.SetSprite(Sprites::Get(frame));
   image.SetType(engine::ImageType::Sliced);
-  auto& button = row.Add<engine::Button>();
-  button.SetPressedScale(0.96f);
+  auto& button = row.Add<Games::CustomButton>();
+  button.baseScale = 1;
+  button.maxScale = 0.92f;
   return row;
 }
 

@@ -4,6 +4,7 @@
 #include "game/screens/forge/boost_forge_button.h"
 #include "game/screens/forge/experience_ui.h"
 #include "game/screens/hud/player_resources_view.h"
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprites.h"
 #include "platform/render/ui_particle_system.h"
@@ -73,8 +74,9 @@ void BuildExperienceBar(Object& panel) {
   back.SetSprite(Sprites::Get("bar_back"));
   back.SetType(engine::ImageType::Sliced);
   auto& ui = bar.Add<Games::ExperienceUI>();
-  auto& button = bar.Add<engine::Button>();
-  button.SetPressedScale(0.97f);
+  auto& button = bar.Add<Games::CustomButton>();
+  button.baseScale = 1;
+  button.maxScale = 0.92f;
   ui.levelButton = &button;
 
   Object& track = Object::CreateUI("track", &bar);
@@ -191,8 +193,9 @@ Games::ForgeUI& BuildForgePanel(Object& parent) {
   // The chest: a button that shows the chest while the forge is idle. While it is busy the chest's place
   // holds the shaking chest and then the pending cards, which take the taps.
   Object& loot = Holder(panel, "LootForgeButton", kit::Center({0, kRowY}), kChestSize);
-  auto& lootButton = loot.Add<engine::Button>();
-  lootButton.SetPressedScale(0.92f);
+  auto& lootButton = loot.Add<Games::CustomButton>();
+  lootButton.baseScale = 1;
+  lootButton.maxScale = 0.92f;
   // The chest itself takes the taps for the button it sits on.
   engine::Image& chestImage = kit::Icon(loot, "chestIcon", "glyph_chest", kit::Fill());
   chestImage.SetRaycastTarget(true);

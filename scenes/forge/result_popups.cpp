@@ -23,7 +23,8 @@ Games::ItemLootElementUI& ItemCard(Object& parent, std::string name, const Place
   at.Apply(*o.Rect(), kPanelCardSize);
   auto& card = o.Add<Games::ItemLootElementUI>();
   kit::ItemSlot& cell = kit::ItemCell(o, "cell", kit::Fill());
-  cell.GetButton()->SetPressedScale(1);
+  // Nothing happens on a tap, so the card neither gives nor clicks.
+  cell.GetButton()->SetEnabled(false);
   cell.Frame()->SetSprite(Sprites::Get("frame_empty"));
   card.bgRarityImage = cell.Frame();
   card.itemImage = cell.IconImage();

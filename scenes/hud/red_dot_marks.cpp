@@ -13,6 +13,12 @@ T& LockOn(Object& button, Games::FeatureUnlockInfo rule, Object* feature) {
   // The lock is a button of its own over the button it locks: while shown it takes the taps for its toast,
   // so a locked tab does not open.
   Object& lock = kit::Lock(button);
+  // On a button with an icon and a label (a tab), the padlock takes the icon's place and the label stays
+  // readable under it.
+  Object* icon = button.Find("face/icon");
+  Object* padlock = lock.Find("padlock");
+  if (icon && padlock && button.Find("face/label"))
+    kit::Placement::Between({0, 0}, {1, 1}, {30, 44, 30, 16}).Apply(*padlock->Rect(), {0, 0});
   auto& lockButton = lock.Add<engine::Button>();
   lockButton.SetPressedScale(1);
   Object& holder = Object::CreateUI("featureLock", &button);

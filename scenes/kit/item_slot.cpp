@@ -41,8 +41,9 @@ ItemSlot& ItemCell(Object& parent, std::string name, const Placement& at) {
   detail::PlaceTapTarget(*o.Rect(), at, kItemCellSize);
   auto& frame = o.Add<engine::Image>();
   frame.SetType(engine::ImageType::Sliced);
-  auto& button = o.Add<engine::Button>();
-  button.SetPressedScale(0.94f);
+  auto& button = o.Add<Games::CustomButton>();
+  button.baseScale = 1;
+  button.maxScale = 0.92f;
 
   // The frame's ring is a tenth of the cell; the icon stands inside it, clear of the level.
   Vec2 size = o.Rect()->Size();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text/text.h"
@@ -27,7 +28,7 @@ class ItemSlot : public engine::Component {
   bool IsEmpty() const { return empty_; }
   int Rarity() const { return rarity_; }
 
-  engine::Button* GetButton() const { return Get<engine::Button>(); }
+  Games::CustomButton* GetButton() const { return Get<Games::CustomButton>(); }
   engine::Image* Frame() const { return Get<engine::Image>(); }
   engine::Image* IconImage() const { return icon_.Get(); }
   engine::Text* LevelText() const { return level_.Get(); }

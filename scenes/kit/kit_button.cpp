@@ -17,6 +17,12 @@ namespace {
 constexpr Insets kFaceResting{16, 20, 16, 6};
 constexpr Insets kFaceHeld{16, 11, 16, 16};
 
+// Every pressable button of the views rests at full size and shrinks to 0.92 while held.
+void PressScales(Games::CustomButton& button) {
+  button.baseScale = 1;
+  button.maxScale = 0.92f;
+}
+
 const engine::render::Sprite* SpriteFor(ButtonColor color, bool pressed) {
   std::string id(ButtonSprite(color));
   if (pressed) id += "_pressed";
@@ -44,11 +50,11 @@ Object& BuildKitButton(Object& parent, std::string name, ButtonColor color, cons
   auto& button = o.Add<KitButton>();
   button.SetColor(color);
   button.SetFace(face.Rect());
-  // The pressed sprite is the pressed look; a light tint and a little give keep it lively.
+  // The pressed sprite is the pressed look; a light tint and the press tween keep it lively.
   engine::ColorBlock colors = button.Colors();
   colors.pressed = {0.92f, 0.92f, 0.92f, 1};
   button.SetColors(colors);
-  button.SetPressedScale(0.97f);
+  PressScales(button);
   return o;
 }
 }  // namespace
@@ -74,17 +80,17 @@ engine::RectTransform* KitButton::Face() const { return face_ ? face_->Rect() : 
 void KitButton::SetFace(engine::RectTransform* face) { face_ = face ? &face->Owner() : nullptr; }
 
 void KitButton::OnPointerDown(const engine::PointerEventData& event) {
-  Button::OnPointerDown(event);
+  CustomButton::OnPointerDown(event);
   ShowPressed(IsPressed());
 }
 
 void KitButton::OnPointerUp(const engine::PointerEventData& event) {
-  Button::OnPointerUp(event);
+  CustomButton::OnPointerUp(event);
   ShowPressed(IsPressed());
 }
 
 void KitButton::OnDisable() {
-  Button::OnDisable();
+  CustomButton::OnDisable();
   ShowPressed(false);
 }
 
@@ -159,18 +165,19 @@ KitButton& IconButton(Object& parent, std::string name, std::string_view icon, c
   return *o.Get<KitButton>();
 }
 
-engine::Button& ImageButton(Object& parent, std::string name, std::string_view sprite, const Placement& at) {
+Games::CustomButton& ImageButton(Object& parent, std::string name, std::string_view sprite,
+                                 const Placement& at) {
   Object& o = Object::CreateUI(std::move(name), &parent);
   const engine::render::Sprite* s = engine::render::Sprites::Get(sprite);
   detail::PlaceTapTarget(*o.Rect(), at, s ? s->size : kIconButtonSize);
   auto& image = o.Add<engine::Image>();
   image.SetSprite(s);
   image.SetPreserveAspect(true);
-  auto& button = o.Add<engine::Button>();
+  auto& button = o.Add<Games::CustomButton>();
   engine::ColorBlock colors = button.Colors();
   colors.pressed = {0.85f, 0.85f, 0.85f, 1};
   button.SetColors(colors);
-  button.SetPressedScale(0.92f);
+  PressScales(button);
   return button;
 }
 

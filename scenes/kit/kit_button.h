@@ -1,5 +1,6 @@
 // The kit's buttons: a chunky nine-slice face on a darker lower lip. While held the button shows its
-// `_pressed` sprite, where the face has dropped onto the lip, and the face's label and glyph drop with it.
+// `_pressed` sprite, where the face has dropped onto the lip, and the face's label and glyph drop with it;
+// the whole button shrinks a little under the finger and clicks.
 //
 //   PrimaryButton(panel, "equipButton", "Equip", Bottom(60));
 //   AdButton(panel, "adButton", "Free", Bottom(60).Move({220, 0}));
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/screens/tabs/custom_button.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprite.h"
@@ -27,7 +29,8 @@ inline constexpr Vec2 kIconButtonSize{120, 120};
 // "button_go" and the like; the pressed look adds "_pressed".
 std::string_view ButtonSprite(ButtonColor color);
 
-class KitButton : public engine::Button {
+// Kit buttons are the views' pressable buttons: they give under the finger and click.
+class KitButton : public Games::CustomButton {
  public:
   ButtonColor Color() const { return color_; }
   // Repaints the button in another colour (a toggle turning on, a selected tab).
@@ -72,8 +75,8 @@ KitButton& NeutralButton(engine::Object& parent, std::string name, std::string_v
 KitButton& IconButton(engine::Object& parent, std::string name, std::string_view icon, const Placement& at,
                       ButtonColor color = ButtonColor::Neutral);
 // A sprite that is itself the button (an avatar, the chest): it gives under the finger without a face.
-engine::Button& ImageButton(engine::Object& parent, std::string name, std::string_view sprite,
-                            const Placement& at);
+Games::CustomButton& ImageButton(engine::Object& parent, std::string name, std::string_view sprite,
+                                 const Placement& at);
 
 namespace detail {
 // Places a button's rect, raising pinned axes to the smallest tap target.

@@ -223,8 +223,8 @@ void BuildMiningRarityPopup(Object& root) {
     Object& row = kit::Inset(panel, "MiningRarityElementUI_" + std::to_string(i),
                              kit::TopBand(130, 320 + static_cast<float>(i) * 150, 40));
     auto& ui = row.Add<Games::MiningRarityElementUI>();
-    ui.rarityImage =
-        &kit::Icon(row, "rarityImage", "", Placement::At({0, 0.5f}, {0, 0.5f}, {20, 0}).Size({100, 100}));
+    ui.rarityImage = &kit::Icon(row, "rarityImage", "ore_bronze",
+                                Placement::At({0, 0.5f}, {0, 0.5f}, {20, 0}).Size({100, 100}));
     ui.nameRateText = &kit::Label(row, "nameRateText", "",
                                   Placement::At({0, 0.5f}, {0, 0.5f}, {130, 0}).Size({200, 64}), 40);
     ui.currentRateText = &kit::Label(row, "currentRateText", "",

@@ -14,6 +14,7 @@
 #include "platform/scene/template.h"
 #include "scenes/forge/button_color_view.h"
 #include "scenes/hud/hud_layout.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes::wings {
@@ -156,6 +157,9 @@ void BuildWingCraftScreen(Object& view) {
   Title(root, "title", "Wings", TopBand(90, 24, 300));
   screen.miningButton = &TextButton(root, "miningButton", ButtonColor::Gold, "Mine",
                                     TopRight({30, 14}).Size({240, 110}), "tool_pickaxe");
+  // The mine's first hint, beside the button, which stands at the screen's right edge.
+  static const kit::Placement kMineHint = kit::Placement::At({0, 0.5f}, {1, 0.5f}, {-8, 0}).Size({96, 96});
+  hud::AddTutorial(screen.miningButton->Owner(), hud::TutorialType::MiningButton, &kMineHint);
 
   Games::WingInfiniteLoopingUI& carousel = Carousel(root);
   Object& stage = *carousel.Owner().Parent();

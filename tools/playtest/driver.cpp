@@ -11,6 +11,10 @@
 #include <iostream>
 #include <sstream>
 
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
 #include "core/encrypt_utils.h"
 #include "game/data/dev/hack_game.h"
 #include "platform/base/clock.h"
@@ -228,6 +232,18 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     need(1);
     return Get(words[1], words.size() > 2 ? std::optional<std::string>(RestAfter(line, 2)) : std::nullopt);
   }
+  if (cmd == "mark") {
+    need(1);
+    return Mark(words[1]);
+  }
+  if (cmd == "delta") {
+    need(3);
+    return Delta(words[1], words[2], std::stod(words[3]));
+  }
+  if (cmd == "logcount") {
+    need(2);
+    return LogCount(words[1], std::stoi(words[2]));
+  }
   if (cmd == "start") return Start(words.size() > 1 ? words[1] : scenes::MainScene());
   if (cmd == "services") return Services(words, line);
   if (cmd == "events") return Events();
@@ -310,6 +326,66 @@ std::optional<std::string> Driver::Get(const std::string& key, const std::option
   }
   std::printf("%s\n", value.c_str());
   if (expected && value.find(*expected) == std::string::npos) return "the stored value is \"" + value + "\"";
+  return std::nullopt;
+}
+
+namespace {
+// The decrypted stored value, or nothing when the key is absent.
+std::optional<std::string> StoredText(const std::string& key) {
+  auto& store = engine::PreferenceStore::Main();
+  if (!store.HasKey(key)) return std::nullopt;
+  std::string stored = store.GetString(key);
+  return stored.empty() ? std::string() : Korvex::Core::EncryptUtils::Decrypt(stored);
+}
+
+std::optional<double> NumberAt(const std::string& text, const std::string& field) {
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  if (value.is_discarded()) return std::nullopt;
+  if (field != ".") {
+    if (!value.is_object() || !value.contains(field)) return std::nullopt;
+    value = value[field];
+  }
+  if (!value.is_number()) return std::nullopt;
+  return value.get<double>();
+}
+}  // namespace
+
+std::optional<std::string> Driver::Mark(const std::string& key) {
+  try {
+    std::optional<std::string> text = StoredText(key);
+    if (!text) return "nothing is stored under " + key;
+    marks_[key] = *text;
+    logMark_ = logLines_.size();
+  } catch (const std::exception& e) {
+    return std::string("the stored value does not decrypt: ") + e.what();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Delta(const std::string& key, const std::string& field, double change) {
+  auto mark = marks_.find(key);
+  if (mark == marks_.end()) return key + " was not marked";
+  std::optional<std::string> now;
+  try {
+    now = StoredText(key);
+  } catch (const std::exception& e) {
+    return std::string("the stored value does not decrypt: ") + e.what();
+  }
+  if (!now) return "nothing is stored under " + key;
+  std::optional<double> before = NumberAt(mark->second, field);
+  std::optional<double> after = NumberAt(*now, field);
+  if (!before || !after) return "no number at " + field + " in \"" + OneLine(*now) + "\"";
+  std::printf("%s %s: %g -> %g\n", key.c_str(), field.c_str(), *before, *after);
+  if (*after - *before != change) return fmt::format("it changed by {}, not {}", *after - *before, change);
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::LogCount(const std::string& text, int count) {
+  int found = 0;
+  for (size_t i = std::min(logMark_, logLines_.size()); i < logLines_.size(); ++i)
+    if (logLines_[i].find(text) != std::string::npos) ++found;
+  std::printf("%d lines with \"%s\"\n", found, text.c_str());
+  if (found != count) return fmt::format("{} lines with \"{}\" since the mark, not {}", found, text, count);
   return std::nullopt;
 }
 

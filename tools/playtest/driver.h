@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -46,6 +47,13 @@ class Driver {
   std::optional<std::string> Set(const std::string& key, const std::string& text);
   // With `expected`, fails unless the stored value contains it.
   std::optional<std::string> Get(const std::string& key, const std::optional<std::string>& expected);
+  // Remembers a stored value, for a later `Delta` on it, and where the log stands, for `LogCount`.
+  std::optional<std::string> Mark(const std::string& key);
+  // Fails unless the number at `field` of the stored JSON value ("." for the value itself) has changed by
+  // exactly `change` since the key was marked.
+  std::optional<std::string> Delta(const std::string& key, const std::string& field, double change);
+  // Fails unless exactly `count` lines logged since the last mark contain `text`.
+  std::optional<std::string> LogCount(const std::string& text, int count);
   // Runs until `scene` (the main scene, through the loading scene, unless named) has run for 1.5 s.
   std::optional<std::string> Start(const std::string& scene);
   std::optional<std::string> Tap(const std::vector<std::string>& args);
@@ -82,6 +90,8 @@ class Driver {
   bool open_ = false;
   bool started_ = false;
   int line_ = 0;
+  std::map<std::string, std::string> marks_;
+  size_t logMark_ = 0;
   bool failed_ = false;
   bool errorsAsked_ = false;
   std::vector<std::string> logLines_;

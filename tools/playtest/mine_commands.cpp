@@ -2,6 +2,7 @@
 //   mine tap X DEPTH     taps the cell where the shaft's picture shows it, through the real input path
 //   mine idle [SECONDS]  runs until the digger, the grid and the controller are at rest (default 30)
 //   mine check           fails unless the drawn blocks are exactly the record's window
+//   mine cells           prints the window a row a line: . floor, # empty block, b s g ores, @ the digger
 //   mine dig N           N taps on random blocks of the playable rows, each followed by `mine idle`;
 //                        the pickaxe is topped up when it runs out
 #include <random>
@@ -129,6 +130,31 @@ std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
   if (what == "check") {
     if (auto error = Check(*world)) return *error;
     std::printf("mine ok\n");
+    return std::nullopt;
+  }
+  if (what == "cells") {
+    MiningController* controller = MiningController::Instance();
+    if (!controller) return "no mining controller";
+    Games::MiningDataSave& save = controller->MiningDataSave();
+    Games::SOMiningGameData* config = controller->Config();
+    const int end = Games::MiningMapService::GetViewportEndDepth(&save, config);
+    for (int depth = save.ViewportStartDepth; depth <= end; ++depth) {
+      std::string row = fmt::format("{:4} ", depth);
+      for (int x = 0; x < config->GridWidth; ++x) {
+        const Games::MiningCellSave* cell = save.GetCell(x, depth);
+        char c = '?';
+        if (x == save.PlayerGridX && depth == save.PlayerDepth)
+          c = '@';
+        else if (cell && cell->IsWalkableCell())
+          c = '.';
+        else if (cell && !cell->HasResource())
+          c = '#';
+        else if (cell)
+          c = "bsg"[static_cast<int>(cell->ResourceType)];
+        row += c;
+      }
+      std::printf("%s\n", row.c_str());
+    }
     return std::nullopt;
   }
   if (what == "dig") {

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/coroutine_extension.h"
-#include "core/mono_singleton_session.h"
 #include "game/battle/controller/i_battle_flow.h"
 #include "game/battle/fsm/character_state_update_manager.h"
+#include "game/battle/pets/pet_battle_flow.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/loading_battle.h"
 #include "game/battle/skills/battle_skill_controller.h"
@@ -353,18 +353,15 @@ void BattleController::OnChangeScreenView(ScreenType screenType) {
   StartCampaignAtSavedStage();
 }
 
-// The fight stops where it stands, with no state change or signal; what the fight spawned beside its units,
-// the battle skills, goes too, or it would go on casting while the mine is open.
+// The fight stops where it stands, with no state change or signal; what the fight keeps beside its units,
+// the battle skills and the pet companions, goes too, or it would go on casting while the mine is open.
 void BattleController::OnSessionOpened() {
   CleanupActiveFlow();
   CleanupLevelUnits();
   if (BattleSkillController* skills = Existing<BattleSkillController>()) skills->ClearSkills();
+  if (PetBattleFlow* pets = Existing<PetBattleFlow>()) pets->CleanupPets();
 }
 
-// A session closed by quitting the game starts no fight.
-void BattleController::OnSessionClosed() {
-  if (Korvex::Core::MonoSingletonSession::IsQuitting()) return;
-  StartCampaignAtSavedStage();
-}
+void BattleController::OnSessionClosed() { StartCampaignAtSavedStage(); }
 
 }  // namespace Games

@@ -12,6 +12,7 @@
 #include "game/battle/campaign/so_campaign_data.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/pets/pet_controller.h"
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "game/data/wallet/resources_ctrl.h"
@@ -102,6 +103,19 @@ void RegisterDevCommands() {
   engine::DevCommands::Register("FillLootExpForLevelUp", [](const Args& args) {
     NeedArgs(args, 0, "FillLootExpForLevelUp");
     HackGame::FillLootExpForLevelUp();
+    return std::string();
+  });
+  engine::DevCommands::Register("EquipPet", [](const Args& args) {
+    NeedArgs(args, 2, "EquipPet PET_ID SLOT");
+    PetController* pets = PetController::Instance();
+    if (!pets || !pets->TryEquip(ReadInt(args[0]), ReadInt(args[1])))
+      throw std::invalid_argument("the pet is not unlocked or the slot does not exist");
+    return std::string();
+  });
+  engine::DevCommands::Register("UnequipPet", [](const Args& args) {
+    NeedArgs(args, 1, "UnequipPet PET_ID");
+    PetController* pets = PetController::Instance();
+    if (!pets || !pets->TryUnequip(ReadInt(args[0]))) throw std::invalid_argument("the pet is not equipped");
     return std::string();
   });
   engine::DevCommands::Register("SetCampaignLevelWave", [](const Args& args) {

@@ -19,6 +19,12 @@ void CustomButton::OnPointerUp(const engine::PointerEventData& event) {
   _btnTween = engine::Tweens::Scale(GetTransform(), baseScale, easingTime).SetEase(ease);
 }
 
+void CustomButton::OnDisable() {
+  Button::OnDisable();
+  _btnTween.Kill();
+  GetTransform().SetLocalScale(engine::Vec3(baseScale));
+}
+
 void CustomButton::PlayClickSound() { Korvex::Core::AudioManager::PlayAudio(AudioID::ButtonClick()); }
 
 }  // namespace Games

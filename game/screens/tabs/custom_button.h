@@ -22,6 +22,10 @@ class CustomButton : public engine::Button {
   void OnPointerUp(const engine::PointerEventData& event) override;
   void PlayClickSound();
 
+ protected:
+  // A button hidden while held would otherwise keep its pressed size.
+  void OnDisable() override;
+
  private:
   engine::Tween _btnTween;
 };

@@ -5,6 +5,7 @@
 #include "game/battle/campaign/campaign_spawn.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/fsm/character_state_update_manager.h"
+#include "game/battle/pets/pet_battle_flow.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/level_generator.h"
 #include "game/battle/scene/loading_battle.h"
@@ -49,6 +50,7 @@ Games::BattleController& BuildCampaignBattle(Object* parent) {
   updateManager.SetEnabled(false);
 
   Object::Create("BattleSkillController", &battle).Add<Games::BattleSkillController>();
+  Object::Create("PetBattleFlow", &battle).Add<Games::PetBattleFlow>();
   BuildDamageTextCtrl(battle);
 
   auto& controller = Object::Create("BattleController", &battle).Add<Games::BattleController>();

@@ -32,6 +32,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/template.h"
+#include "scenes/battle/pets/pet_templates.h"
 #include "scenes/battle/units/combat_fx_templates.h"
 #include "scenes/battle/units/parts.h"
 
@@ -315,6 +316,7 @@ void BuildEnemyUnit(Object& root, const UnitLook& look, std::string_view project
 
 void RegisterUnitTemplates() {
   RegisterCombatFxTemplates();
+  RegisterPetTemplates();
   RegisterAnimationSets();
   engine::Templates::Register(std::string(kHero), BuildHero);
   engine::Templates::Register(std::string(kEnemyMelee),

@@ -30,7 +30,8 @@ struct UnitLook {
 // shoots the given projectile template when there is one.
 void BuildEnemyUnit(engine::Object& root, const UnitLook& look, std::string_view projectile);
 
-// Registers the combat effects first (projectiles, texts, poison), then the units and the animation sets.
+// Registers the combat effects first (projectiles, texts, poison), the pets, then the units and the
+// animation sets.
 void RegisterUnitTemplates();
 
 }  // namespace scenes::battle

@@ -278,6 +278,25 @@ TEST_F(CampaignFlow, TheHerosSkillWaitsForAutoCast) {
   GameSignal::Game::BattleSkill::OnSkillCast.Clear();
 }
 
+// Opening the mine drops the fight's skills with its units, so nothing casts while the mine is open.
+TEST_F(CampaignFlow, AMiningSessionClearsTheBattleSkills) {
+  controller->StartFlow(BattleType::Camp, 0, 0);
+  AwaitWave();
+  BattleSkillController* skills = BattleSkillController::Instance();
+  skills->SetAutoSkill(true);
+  ASSERT_EQ(skills->RegisteredSkills().size(), 1u);
+  const float cooldown = skills->RegisteredSkills().front()->CooldownDuration();
+  int casts = 0;
+  GameSignal::Game::BattleSkill::OnSkillCast.Add([&casts](int) { ++casts; });
+  GameSignal::Game::Mining::OnSessionOpened.Dispatch();
+  EXPECT_TRUE(skills->RegisteredSkills().empty());
+  EXPECT_TRUE(skills->VisibleSlots().empty());
+  EXPECT_EQ(BattleController::StateBattle(), BattleState::StartFight);  // no state change
+  Frames(cooldown + 1);
+  EXPECT_EQ(casts, 0);
+  GameSignal::Game::BattleSkill::OnSkillCast.Clear();
+}
+
 // The stage rules: the next stage after a win and the replay stage after a loss.
 TEST_F(CampaignFlow, StagesFollowTheLevelsWaveCount) {
   using F = CampaignBattleFlow;

@@ -10,6 +10,7 @@
 #include "game/data/inventory/inventory_data_save.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/wings/wing_controller.h"
+#include "game/mining/mining_controller.h"
 #include "tests/game/data/pet_content_fixture.h"
 
 namespace Games {
@@ -119,6 +120,24 @@ TEST_F(WingTest, CraftLevelAndEquipMoveTheEntryAndTheItemTogether) {
   EXPECT_EQ(events, (std::vector<std::string>{"changed", "refresh", "unequip"}));
   EXPECT_FALSE(wings_->TryUnequipWing());
   EXPECT_EQ(wings_->GetWingLevel(1), 3);  // the entry's level once unequipped
+}
+
+// Tier 4 costs the defaults scaled by its tier: 50 bronze and 25 gold, paid from the mine.
+TEST_F(WingTest, CraftingPaysWithTheMinesResources) {
+  MiningController* mine = MiningController::Instance();
+  mine->MiningDataSave().AddCollectedResource(MiningResourceType::Bronze, 60);
+  mine->MiningDataSave().AddCollectedResource(MiningResourceType::Gold, 24);
+  EXPECT_FALSE(wings_->CanCraftTier(4));
+  EXPECT_FALSE(wings_->TryCraftTier(4));
+  EXPECT_EQ(mine->MiningDataSave().GetCollectedAmount(MiningResourceType::Bronze), 60);  // nothing paid
+  mine->MiningDataSave().AddCollectedResource(MiningResourceType::Gold, 1);
+  EXPECT_TRUE(wings_->CanCraftTier(4));
+  ASSERT_TRUE(wings_->TryCraftTier(4));
+  EXPECT_EQ(mine->MiningDataSave().GetCollectedAmount(MiningResourceType::Bronze), 10);
+  EXPECT_EQ(mine->MiningDataSave().GetCollectedAmount(MiningResourceType::Gold), 0);
+  const MiningDataSave stored = MiningDataSave::Create();
+  EXPECT_EQ(stored.GetCollectedAmount(MiningResourceType::Bronze), 10);
+  EXPECT_TRUE(wings_->IsTierUnlocked(4));
 }
 
 class WingContentTest : public tests::ShippedContentTest {};

@@ -7,6 +7,8 @@
 #include "game/data/tutorial/tutorial_data.h"
 #include "game/data/tutorial/tutorial_handle.h"
 #include "game/data/wallet/resources_ctrl.h"
+#include "game/data/wings/so_wing_game_data.h"
+#include "game/mining/mining_controller.h"
 #include "scenes/hud/red_dot_marks.h"
 #include "tests/game/screens_hud/hud_fixture.h"
 
@@ -86,6 +88,23 @@ TEST_F(HudRedDot, ChecksWithoutTheirControllerOrOutsideTheListAreFalse) {
   for (HandleNotifyType type : {HandleNotifyType::CanUpgradeAllPet, HandleNotifyType::CanQuickEquipPet,
                                 HandleNotifyType::CanMining, static_cast<HandleNotifyType>(42)})
     EXPECT_FALSE(NotifyUIHandler::IsShowNotification(type));
+}
+
+// The mine's dot waits for the wing slot's forge level, then shows while any tool is left.
+TEST_F(HudRedDot, TheMiningDotNeedsTheWingLevelAndAToolLeft) {
+  MiningController* mine = MiningController::Instance();
+  mine->AddToolUses(MiningToolType::Drill, 1);  // the day's tools
+  const int unlock = SOWingGameData::Instance() ? SOWingGameData::Instance()->LevelUnlock : 5;
+  int& level = SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity;
+  level = unlock - 1;
+  EXPECT_FALSE(NotifyUIHandler::IsShowNotification(HandleNotifyType::CanMining));
+  level = unlock;
+  EXPECT_TRUE(NotifyUIHandler::IsShowNotification(HandleNotifyType::CanMining));
+  MiningDataSave& save = mine->MiningDataSave();
+  save.PickaxeCurrentCharges = 0;
+  save.DrillDaily.CurrentUses = 0;
+  save.GoldPickaxeDaily.CurrentUses = 0;
+  EXPECT_FALSE(NotifyUIHandler::IsShowNotification(HandleNotifyType::CanMining));
 }
 
 struct LockCase {

@@ -72,9 +72,14 @@ TEST_F(KitTest, AButtonShowsItsPressedSpriteAndDropsItsFaceWhileHeld) {
   EXPECT_TRUE(button.ShowsPressed());
   EXPECT_EQ(image.GetSprite()->id, "button_go_pressed");
   EXPECT_LT(face.WorldRect().Center().y, restingY - 5);
+  Frames(0.3f);
+  EXPECT_NEAR(button.GetTransform().LocalScale().x, 0.92f, 1e-4f);
 
+  // A quick release ends at full size: it kills the press tween before starting its own.
   Pointer(PointerKind::Up, centre);
   Frame();
+  Frames(0.1f);
+  EXPECT_NEAR(button.GetTransform().LocalScale().x, 1, 1e-4f);
   EXPECT_FALSE(button.ShowsPressed());
   EXPECT_EQ(image.GetSprite()->id, "button_go");
   EXPECT_NEAR(face.WorldRect().Center().y, restingY, 0.01f);
@@ -85,9 +90,11 @@ TEST_F(KitTest, AButtonShowsItsPressedSpriteAndDropsItsFaceWhileHeld) {
   Frame();
   button.SetColor(ButtonColor::Danger);
   EXPECT_EQ(image.GetSprite()->id, "button_danger_pressed");
-  // A button deactivated while held comes back resting.
+  // A button deactivated while held comes back resting, at full size.
+  Frames(0.1f);
   button.Owner().SetActive(false);
   EXPECT_EQ(image.GetSprite()->id, "button_danger");
+  EXPECT_EQ(button.GetTransform().LocalScale().x, 1);
 }
 
 TEST_F(KitTest, TapTargetsAreNeverSmallerThan96) {
