@@ -17,6 +17,9 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
+#include "scenes/screens/battle_pass/battle_pass_popup_view.h"
+#include "scenes/screens/offer/weapon_offer_popup_view.h"
 #include "scenes/screens/tabs/tab_screens.h"
 #include "scenes/wings/wing_screen_view.h"
 
@@ -35,6 +38,9 @@ void RegisterAll() {
   forge::RegisterForgeTemplates();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  popups::RegisterPopupTemplates();
+  screens::RegisterBattlePassTemplates();
+  screens::RegisterWeaponOfferTemplates();
   mining::RegisterMiningTemplates();
   wings::RegisterWingTemplates();
   // The kit's showcase stays registered for its own scenarios.

@@ -21,6 +21,7 @@
 #include "game/mining/mining_controller.h"
 #include "game/screens/finders/camera_ctrl.h"
 #include "game/screens/finders/field_camera.h"
+#include "game/screens/tabs/game_play_screen.h"
 #include "platform/render/camera.h"
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/arena/battle_scene.h"
@@ -33,6 +34,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/popups/popup_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
 namespace scenes {
@@ -130,6 +132,9 @@ void BuildMainScene() {
   Object& gameplayView = *tabs.Find("views/GamePlayScreenView");
   PlaceForge(gameplayView);
   hud::BuildInventoryPanel(gameplayView);
+  // Over the field, on the gameplay tab only: the flying chest and the mastery button at the field's edge.
+  popups::BuildFlyingChest(gameplayView, hud::kFieldBottom, hud::kTopBarHeight);
+  popups::BuildMasteryButton(gameplayView, *gameplayView.Get<Games::GamePlayScreen>(), hud::kTopBarHeight);
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);

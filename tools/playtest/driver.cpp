@@ -234,10 +234,17 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "mark") {
     need(1);
+    if (words[1].starts_with("@")) return MarkShown(words[1].substr(1));
     return Mark(words[1]);
   }
   if (cmd == "delta") {
     need(3);
+    // "@PATH" stands for the number a text showed when it was marked (a random reward, say).
+    if (words[3].starts_with("@")) {
+      auto shown = shownNumbers_.find(words[3].substr(1));
+      if (shown == shownNumbers_.end()) return words[3].substr(1) + " was not marked";
+      return Delta(words[1], words[2], shown->second);
+    }
     return Delta(words[1], words[2], std::stod(words[3]));
   }
   if (cmd == "logcount") {
@@ -265,6 +272,22 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "drag") return Drag(words);
   if (cmd == "type") {
     host_.PendingInput().text += RestAfter(line, 1);
+    Frame();
+    return std::nullopt;
+  }
+  if (cmd == "key") {
+    // A key press, repeated COUNT times in one frame: backspace, delete, left, right, home, end, enter,
+    // escape.
+    static const std::pair<const char*, engine::Key> kKeys[] = {
+        {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
+        {"right", engine::Key::Right},         {"home", engine::Key::Home},     {"end", engine::Key::End},
+        {"enter", engine::Key::Enter},         {"escape", engine::Key::Escape}};
+    if (words.size() < 2) return "key takes a key name and an optional count";
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const auto& entry) { return words[1] == entry.first; });
+    if (found == std::end(kKeys)) return "unknown key " + words[1];
+    const int count = words.size() > 2 ? std::stoi(words[2]) : 1;
+    for (int i = 0; i < count; ++i) host_.PendingInput().keys.push_back(found->second);
     Frame();
     return std::nullopt;
   }
@@ -359,6 +382,19 @@ std::optional<std::string> Driver::Mark(const std::string& key) {
   } catch (const std::exception& e) {
     return std::string("the stored value does not decrypt: ") + e.what();
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::MarkShown(const std::string& path) {
+  if (!started_) return "the game has not started";
+  Object* o = Find(path);
+  engine::Text* text = o && Shown(*o) ? o->GetInChildren<engine::Text>() : nullptr;
+  if (!text) return "no visible text at " + path;
+  const std::string& value = text->Value();
+  const size_t digit = value.find_first_of("-0123456789");
+  if (digit == std::string::npos) return "no number in \"" + OneLine(value) + "\"";
+  shownNumbers_[path] = std::stod(value.substr(digit));
+  std::printf("%s shows %g\n", path.c_str(), shownNumbers_[path]);
   return std::nullopt;
 }
 

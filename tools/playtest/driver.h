@@ -49,6 +49,8 @@ class Driver {
   std::optional<std::string> Get(const std::string& key, const std::optional<std::string>& expected);
   // Remembers a stored value, for a later `Delta` on it, and where the log stands, for `LogCount`.
   std::optional<std::string> Mark(const std::string& key);
+  // Remembers the number the visible text at `path` shows, for a later delta against "@PATH".
+  std::optional<std::string> MarkShown(const std::string& path);
   // Fails unless the number at `field` of the stored JSON value ("." for the value itself) has changed by
   // exactly `change` since the key was marked.
   std::optional<std::string> Delta(const std::string& key, const std::string& field, double change);
@@ -91,6 +93,7 @@ class Driver {
   bool started_ = false;
   int line_ = 0;
   std::map<std::string, std::string> marks_;
+  std::map<std::string, double> shownNumbers_;
   size_t logMark_ = 0;
   bool failed_ = false;
   bool errorsAsked_ = false;

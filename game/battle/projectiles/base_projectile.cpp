@@ -177,10 +177,16 @@ void BaseProjectile::OnCollisionCharacter() {
   BaseCharacter* target = _target.Get();
   BaseCharacter* attacker = _attacker.Get();
   if (data.aoe && target) {
+    // One of these hits may end the fight and send every unit back to the pool: each unit is taken for
+    // the life it has now, and one whose life has ended is not hit.
+    std::vector<UnitRef> around;
     for (BaseCharacter* unit : BattleUtils::GetAoeTargetBullet(target, data.radiusAoeLimit))
-      if (unit != target)
-        BattleUtils::MakeDamageByProjectile(unit, _currentDmg, data.percentAoeDame, attacker);
-    BattleUtils::MakeDamageByProjectile(target, _currentDmg, damePercent, attacker);
+      if (unit != target) around.emplace_back(unit);
+    for (const UnitRef& unit : around)
+      if (BaseCharacter* living = unit.Get())
+        BattleUtils::MakeDamageByProjectile(living, _currentDmg, data.percentAoeDame, _attacker.Get());
+    if (BaseCharacter* main = _target.Get())
+      BattleUtils::MakeDamageByProjectile(main, _currentDmg, damePercent, _attacker.Get());
     return;
   }
   if (target && !target->IsDie())

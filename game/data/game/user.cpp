@@ -6,6 +6,8 @@
 #include "game/data/player/player_model.h"
 #include "game/data/time/game_time.h"
 #include "game/screens/offer/offer_pack_data_save.h"
+#include "game/screens/offer/weapon_offer_pack_popup.h"
+#include "game/screens/offline/offline_earning_popup.h"
 #include "platform/scene/world.h"
 
 namespace Games {
@@ -46,8 +48,10 @@ void User::Awake() {
     return;
   }
   // Each decides whether its offer is due; the offer's popup, when it exists, opens on that answer.
-  TriggerPack();
-  ShowOfflineEarning();
+  if (TriggerPack()) WeaponOfferPackPopup::OpenViewAsync([](WeaponOfferPackPopup& popup) { popup.Init(); });
+  if (ShowOfflineEarning())
+    OfflineEarningPopup::OpenViewAsync(
+        [seconds = *offlineSeconds_](OfflineEarningPopup& popup) { popup.Init(seconds); });
 }
 
 void User::OnDestroy() {

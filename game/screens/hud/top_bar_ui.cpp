@@ -10,6 +10,7 @@
 #include "game/data/profile/so_profile_game_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/utils/string_utils.h"
+#include "game/screens/profile/profile_popup.h"
 #include "platform/render/sprites.h"
 
 namespace Games {
@@ -18,7 +19,12 @@ namespace {
 constexpr int kPowerWithoutController = 500;
 }  // namespace
 
-void TopBarUI::Awake() { GameSignal::UI::OnChanegTopBarView.Add(this, &TopBarUI::OnChanegTopBarView); }
+void TopBarUI::Awake() {
+  if (profileButton)
+    profileButton->OnClick().Add(
+        this, [] { ProfilePopup::OpenViewAsync([](ProfilePopup& popup) { popup.Init(); }); });
+  GameSignal::UI::OnChanegTopBarView.Add(this, &TopBarUI::OnChanegTopBarView);
+}
 
 void TopBarUI::OnDestroy() { GameSignal::UI::OnChanegTopBarView.Remove(this, &TopBarUI::OnChanegTopBarView); }
 

@@ -46,7 +46,7 @@ struct BurstLook {
 
 // A fiery blast as wide as the flame bomb's area; splashes of venom, frost and healing light.
 const BurstLook kBursts[] = {
-    {"PetFlameBurst", "fx_flame_burst", 18, 4.5f, 0.6f, 0.45f},
+    {"PetFlameBurst", "fx_flame_burst", 28, 6, 0.9f, 0.45f},
     {"PetVenomSplash", "fx_poison", 8, 1.8f, 0.35f, 0.4f},
     {"PetFrostBurst", "fx_frost", 10, 2.2f, 0.4f, 0.45f},
     {"PetHealBurst", "fx_heal", 8, 1.2f, 0.4f, 0.6f},
@@ -132,6 +132,32 @@ void BuildShot(Object& root, const ShotLook& look) {
   projectile.trail = &trail;
 }
 
+struct MoteLook {
+  std::string_view sprite;
+  float rate;
+  float life;
+  float speed;
+  float size;
+  float radius;
+};
+
+// A steady drift of small motes around an object, fading as they go.
+engine::ParticleSystem& Motes(Object& object, const MoteLook& look, int order) {
+  auto& motes = object.Add<engine::ParticleSystem>();
+  auto& settings = motes.Settings();
+  settings.rateOverTime = look.rate;
+  settings.maxParticles = static_cast<int>(look.rate * look.life * 2) + 2;
+  settings.startLifetime = {look.life * 0.7f, look.life * 1.2f};
+  settings.startSpeed = {look.speed * 0.6f, look.speed * 1.3f};
+  settings.startSize = {look.size * 0.75f, look.size * 1.2f};
+  settings.shape = engine::EmitShape::Circle;
+  settings.radius = look.radius;
+  settings.sprite = engine::render::Sprites::Get(look.sprite);
+  settings.colorOverLifetime = engine::Gradient(Color::White(), Color::White().WithAlpha(0));
+  motes.SetSortingOrder(order);
+  return motes;
+}
+
 struct BeamLook {
   std::string_view id;
   std::string_view sprite;
@@ -155,18 +181,7 @@ void BuildBeam(Object& root, const BeamLook& look) {
   line.SetSprite(engine::render::Sprites::Get(look.sprite));
   line.SetGradient(engine::Gradient(look.from, look.to));
   line.SetSortingOrder(kBeamOrder);
-  auto& motes = root.Add<engine::ParticleSystem>();
-  auto& settings = motes.Settings();
-  settings.rateOverTime = 8;
-  settings.maxParticles = 12;
-  settings.startLifetime = {0.3f, 0.5f};
-  settings.startSpeed = {0.4f, 0.9f};
-  settings.startSize = {0.15f, 0.25f};
-  settings.shape = engine::EmitShape::Circle;
-  settings.radius = 0.25f;
-  settings.sprite = engine::render::Sprites::Get(look.sparks);
-  settings.colorOverLifetime = engine::Gradient(Color::White(), Color::White().WithAlpha(0));
-  motes.SetSortingOrder(kBeamOrder + 1);
+  Motes(root, {look.sparks, 8, 0.4f, 0.7f, 0.2f, 0.25f}, kBeamOrder + 1);
 }
 
 // The pet floats: it bobs over its shadow.
@@ -230,19 +245,8 @@ void BuildCompanion(Object& root, const CompanionLook& look) {
   Games::PetBehaviour& behaviour = look.behaviour(root);
   if (auto* horn = dynamic_cast<Games::LifeHornPet*>(&behaviour)) {
     Object& glowObject = Point(root, "healChainVfx", {0, 0.3f});
-    auto& glow = glowObject.Add<engine::ParticleSystem>();
-    auto& settings = glow.Settings();
-    settings.playOnAwake = false;
-    settings.rateOverTime = 7;
-    settings.maxParticles = 14;
-    settings.startLifetime = {0.5f, 0.8f};
-    settings.startSpeed = {0.3f, 0.6f};
-    settings.startSize = {0.2f, 0.32f};
-    settings.shape = engine::EmitShape::Circle;
-    settings.radius = 0.3f;
-    settings.sprite = engine::render::Sprites::Get("fx_heal");
-    settings.colorOverLifetime = engine::Gradient(Color::White(), Color::White().WithAlpha(0));
-    glow.SetSortingOrder(kPetOrder + 1);
+    auto& glow = Motes(glowObject, {"fx_heal", 7, 0.65f, 0.45f, 0.26f, 0.3f}, kPetOrder + 1);
+    glow.Settings().playOnAwake = false;
     glowObject.SetActive(false);
     horn->HealChainVfx = &glow;
   }

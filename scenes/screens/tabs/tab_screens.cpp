@@ -6,6 +6,8 @@
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/scene/template.h"
 #include "scenes/kit/kit.h"
+#include "scenes/screens/shop/shop_view.h"
+#include "scenes/screens/tabs/gameplay_buttons.h"
 #include "scenes/wings/wing_screen_view.h"
 #include "ui/base_select_view.h"
 #include "ui/custom_select_button.h"
@@ -60,7 +62,12 @@ void BuildTabs(Object& root) {
     auto& select = button.Owner().Add<Korvex::Core::UI::CustomSelectButton>();
     Object& view = Object::CreateUI(std::string(art.name) + "View", &views);
     view.Rect()->Stretch();
-    if (art.type == ScreenType::GamePlayScreen) view.Add<Games::GamePlayScreen>().screenType = art.type;
+    if (art.type == ScreenType::GamePlayScreen) {
+      auto& gameplay = view.Add<Games::GamePlayScreen>();
+      gameplay.screenType = art.type;
+      PlacePassAndOfferButtons(view, gameplay);
+    }
+    if (art.type == ScreenType::ShopScreen) BuildShopScreen(view);
     if (art.type == ScreenType::WingCraftScreen) wings::BuildWingCraftScreen(view);
     manager.tabs.push_back({art.type, art.label, &select, &view});
   }

@@ -11,11 +11,16 @@
 #include "core/mono_singleton_session.h"
 #include "core/resources_singleton.h"
 #include "game/battle/controller/battle_controller.h"
+#include "game/battle/pets/pet_battle_flow.h"
+#include "game/battle/pets/pet_companion.h"
 #include "game/battle/scene/battle_setup.h"
+#include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/units/base_character.h"
+#include "game/data/pets/pet_controller.h"
 #include "platform/base/random.h"
 #include "platform/content/content.h"
 #include "platform/render/graphics.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/png_writer.h"
@@ -92,6 +97,23 @@ class DungeonFightTest : public Korvex::Core::tests::CoreTest {
     EXPECT_TRUE(engine::sdl::SavePng(pixels, (fs::path(folder) / name).string(), error)) << error;
   }
 
+  // Equipped pets with auto-cast on, as equipping one turns it on.
+  static void EquipPets(std::initializer_list<int> petIds) {
+    int slot = 0;
+    for (int petId : petIds) {
+      PetInfoDataSave& save = PetController::Instance()->GetOrCreatePetSave(petId);
+      save.IsUnlocked = true;
+      save.EquippedSlot = slot++;
+    }
+    BattleSkillController::Instance()->SetAutoSkill(true);
+  }
+  static int FightingPets() { return static_cast<int>(PetBattleFlow::Instance()->ActivePets().size()); }
+  static bool BeamShown() {
+    for (engine::Object* child : BattleSetup::Instance()->VfxHolder->Children())
+      if (child->ActiveSelf() && child->GetInChildren<engine::LineRenderer>()) return true;
+    return false;
+  }
+
   std::unique_ptr<engine::sdl::SdlApp> app;
   BattleController* controller = nullptr;
 };
@@ -122,6 +144,51 @@ TEST_F(DungeonFightTest, AHeroKilledByZombiesEndsTheRun) {
   EXPECT_TRUE(BattleController::Characters().empty());
   Frames(1);
   EXPECT_TRUE(BattleController::Characters().empty());
+}
+
+// The equipped pets come into a dungeon run beside its hero and stay while the win waits for the end popup;
+// collecting ends the battle and takes them out with their skills.
+TEST_F(DungeonFightTest, PetsFightADragonRunUntilItIsCollected) {
+  EquipPets({9, 8});
+  controller->StartFlow(BattleType::DungeonDragon, 0, 0);
+  Frames(2.5f);
+  ASSERT_EQ(FightingPets(), 2);
+  EXPECT_EQ(PetBattleFlow::Instance()->ActivePets().front()->OwnerUnit(),
+            BattleController::PlayerUnits().front());
+  Shot("dungeon_pets.png");
+  FightOut(60);
+  ASSERT_EQ(BattleController::StateBattle(), BattleState::EndFight);
+  EXPECT_EQ(FightingPets(), 2);
+  controller->SetStateBattle(BattleState::EndBattle);
+  EXPECT_EQ(FightingPets(), 0);
+  EXPECT_TRUE(BattleSkillController::Instance()->RegisteredSkills().empty());
+  Frames(1);
+}
+
+// The hero dies while the spark mouse's beam runs; the run ends after that frame and no pet keeps acting.
+TEST_F(DungeonFightTest, AHeroDyingInTheMiddleOfABeamEndsTheRunWithoutThePets) {
+  EquipPets({9, 1});
+  controller->StartFlow(BattleType::DungeonZombie, 0, 0);
+  for (int frame = 0; frame < 20 * 60 && !BeamShown(); ++frame) Frames(1 / 60.f);
+  ASSERT_TRUE(BeamShown());
+  ASSERT_EQ(FightingPets(), 2);
+  BattleController::PlayerUnits().front()->TakenDamage(1e9f, nullptr);
+  Frames(0.1f);
+  EXPECT_EQ(BattleController::StateBattle(), BattleState::EndBattle);
+  EXPECT_EQ(FightingPets(), 0);
+  EXPECT_FALSE(BeamShown());
+  Frames(1);
+}
+
+// Quitting while a pet's beam runs in a dungeon tears everything down in the host's order.
+TEST_F(DungeonFightTest, QuittingInADungeonWhileABeamRuns) {
+  EquipPets({9, 11});
+  controller->StartFlow(BattleType::DungeonDragon, 0, 0);
+  for (int frame = 0; frame < 20 * 60 && !BeamShown(); ++frame) Frames(1 / 60.f);
+  ASSERT_TRUE(BeamShown());
+  engine::World::NotifyQuit();
+  engine::World::DestroyAll();
+  EXPECT_FALSE(PetBattleFlow::IsInitialized());
 }
 
 }  // namespace

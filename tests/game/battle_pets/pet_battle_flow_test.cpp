@@ -127,6 +127,22 @@ TEST_F(PetFightTest, ADeathThatEndsTheBattleInsideABeamTickReleasesNothingInUse)
     EXPECT_FALSE(child->ActiveSelf() && child->GetInChildren<engine::LineRenderer>()) << child->Name();
 }
 
+// The flame bomb's blast kills an enemy whose death ends the battle and sends every unit back to the pool:
+// the blast hurts none of them after that, the one it was aimed at either.
+TEST_F(PetFightTest, ABlastWhoseKillEndsTheBattleHurtsNoUnitSentBack) {
+  Equip(8, 1, 0);
+  StartFight();
+  enemies[1]->TakenDamage(kEnemyHp - 100, nullptr);
+  GameSignal::Mode::OnCharacterDead.Add([this](BaseCharacter&) {
+    BattleController::SetStateBattleStatic(BattleState::EndBattle);
+    for (BaseCharacter* enemy : enemies) enemy->OnDisappear();
+  });
+  ASSERT_TRUE(Cast(*Companion(8)));
+  Frames(3 * 60);
+  EXPECT_TRUE(enemies[1]->IsDie());
+  EXPECT_FLOAT_EQ(Hp(*enemies[0]), kEnemyHp);
+}
+
 // Emptying the holders between stages hands the pets back to the pool without the flow asking: they leave
 // the fight all the same, and their reused objects are not mistaken for them.
 TEST_F(PetFightTest, APetHandedBackByAHolderClearingLeavesTheFight) {
