@@ -1,10 +1,13 @@
 // The driver's `mine` commands:
-//   mine tap X DEPTH     taps the cell where the shaft's picture shows it, through the real input path
+//   mine tap X DEPTH     taps the cell where the shaft's picture shows it, through the real input path;
+//                        DEPTH "end" is the preview row
 //   mine idle [SECONDS]  runs until the digger, the grid and the controller are at rest (default 30)
 //   mine check           fails unless the drawn blocks are exactly the record's window
 //   mine cells           prints the window a row a line: . floor, # empty block, b s g ores, @ the digger
-//   mine dig N           N taps on random blocks of the playable rows, each followed by `mine idle`;
-//                        the pickaxe is topped up when it runs out
+//   mine dig N           N taps with the selected tool on random blocks beside floor the digger can reach,
+//                        each followed by `mine idle`; the pickaxe is topped up when it runs out.
+//                        `mine dig start` taps once and does not wait
+//   mine deeper DEPTH    fails unless the shaft has been dug down to DEPTH (its preview row is that deep)
 #include <random>
 #include <set>
 #include <string>
@@ -106,7 +109,7 @@ std::optional<std::string> Check(MiningWorld& world) {
 }  // namespace
 
 std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
-  if (words.size() < 2) return "mine tap X DEPTH | idle [SECONDS] | check | dig N";
+  if (words.size() < 2) return "mine tap X DEPTH | idle [SECONDS] | check | cells | dig N | deeper DEPTH";
   const std::string& what = words[1];
   MiningWorld* world = MiningWorld::Active();
   if (!world) return "no mining world";
@@ -120,8 +123,13 @@ std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
   };
   if (what == "tap") {
     if (words.size() != 4) return "mine tap X DEPTH";
+    MiningController* controller = MiningController::Instance();
+    if (!controller) return "no mining controller";
+    const int depth = words[3] == "end" ? Games::MiningMapService::GetViewportEndDepth(
+                                              &controller->MiningDataSave(), controller->Config())
+                                        : std::stoi(words[3]);
     std::string error;
-    auto point = CanvasPointOf({std::stoi(words[2]), std::stoi(words[3])}, error);
+    auto point = CanvasPointOf({std::stoi(words[2]), depth}, error);
     if (!point) return error;
     PressAt(*point);
     return std::nullopt;
@@ -130,6 +138,14 @@ std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
   if (what == "check") {
     if (auto error = Check(*world)) return *error;
     std::printf("mine ok\n");
+    return std::nullopt;
+  }
+  if (what == "deeper") {
+    if (words.size() != 3) return "mine deeper DEPTH";
+    MiningController* controller = MiningController::Instance();
+    if (!controller) return "no mining controller";
+    const int deepest = controller->MiningDataSave().MaxGeneratedDepth;
+    if (deepest < std::stoi(words[2])) return fmt::format("the shaft goes down to row {} only", deepest);
     return std::nullopt;
   }
   if (what == "cells") {
@@ -158,8 +174,9 @@ std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
     return std::nullopt;
   }
   if (what == "dig") {
-    if (words.size() != 3) return "mine dig N";
-    const int count = std::stoi(words[2]);
+    if (words.size() != 3) return "mine dig N | start";
+    const bool wait = words[2] != "start";
+    const int count = wait ? std::stoi(words[2]) : 1;
     MiningController* controller = MiningController::Instance();
     if (!controller) return "no mining controller";
     for (int i = 0; i < count; ++i) {
@@ -199,6 +216,7 @@ std::optional<std::string> Driver::Mine(const std::vector<std::string>& words) {
       auto point = CanvasPointOf(cell, error);
       if (!point) return error;
       PressAt(*point);
+      if (!wait) return std::nullopt;
       if (auto busy = idle(30)) return busy;
     }
     return std::nullopt;
