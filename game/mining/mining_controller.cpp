@@ -178,19 +178,22 @@ bool MiningController::TryGetDailyToolState(MiningToolType toolType, MiningDaily
   }
 }
 
-int MiningController::GetToolCurrentUses(MiningToolType toolType) {
+MiningDailyToolSave* MiningController::DailyTool(MiningToolType toolType) {
   MiningDailyToolSave* daily = nullptr;
   int freePerDay = 0, adPerDay = 0;
   const char* placement = nullptr;
-  if (!TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement)) return 0;
+  return TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement) ? daily : nullptr;
+}
+
+int MiningController::GetToolCurrentUses(MiningToolType toolType) {
+  MiningDailyToolSave* daily = DailyTool(toolType);
+  if (!daily) return 0;
   return std::max(0, daily->CurrentUses);
 }
 
 int MiningController::GetToolAdRemaining(MiningToolType toolType) {
-  MiningDailyToolSave* daily = nullptr;
-  int freePerDay = 0, adPerDay = 0;
-  const char* placement = nullptr;
-  if (!TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement)) return 0;
+  MiningDailyToolSave* daily = DailyTool(toolType);
+  if (!daily) return 0;
   return std::max(0, daily->AdRemaining);
 }
 
@@ -328,10 +331,8 @@ void MiningController::UnsubscribeSecondTick() {
 
 bool MiningController::TryConsumeDailyToolCharge(MiningToolType toolType) {
   EnsureDailyReset();
-  MiningDailyToolSave* daily = nullptr;
-  int freePerDay = 0, adPerDay = 0;
-  const char* placement = nullptr;
-  if (!TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement)) return false;
+  MiningDailyToolSave* daily = DailyTool(toolType);
+  if (!daily) return false;
   if (daily->CurrentUses <= 0) return false;
   --daily->CurrentUses;
   MiningDataSave().PublicSave();
@@ -404,10 +405,8 @@ bool MiningController::TryWatchAdForTool(MiningToolType toolType, Callback onCom
 }
 
 bool MiningController::GrantDailyToolAdUse(MiningToolType toolType) {
-  MiningDailyToolSave* daily = nullptr;
-  int freePerDay = 0, adPerDay = 0;
-  const char* placement = nullptr;
-  if (!TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement)) return false;
+  MiningDailyToolSave* daily = DailyTool(toolType);
+  if (!daily) return false;
   if (daily->AdRemaining <= 0) return false;
   daily->CurrentUses = AddSaturating(daily->CurrentUses, 1);
   --daily->AdRemaining;
@@ -422,10 +421,7 @@ void MiningController::AddToolUses(MiningToolType toolType, int amount) {
   if (amount <= 0) return;
   EnsureDailyReset();
   Games::MiningDataSave& save = MiningDataSave();
-  MiningDailyToolSave* daily = nullptr;
-  int freePerDay = 0, adPerDay = 0;
-  const char* placement = nullptr;
-  if (TryGetDailyToolState(toolType, daily, freePerDay, adPerDay, placement)) {
+  if (MiningDailyToolSave* daily = DailyTool(toolType)) {
     daily->CurrentUses = AddSaturating(std::max(0, daily->CurrentUses), amount);
   } else {
     const int maximum = GetPickaxeMaxCharges();

@@ -129,6 +129,8 @@ class MiningController : public Korvex::Core::MonoSingleton<MiningController> {
   // Tools.
   bool TryGetDailyToolState(MiningToolType toolType, MiningDailyToolSave*& daily, int& freePerDay,
                             int& adPerDay, const char*& adPlacement);
+  // The daily record of the drill or the gold pickaxe; null for the pickaxe.
+  MiningDailyToolSave* DailyTool(MiningToolType toolType);
   void EnsureDailyReset();
   void ResetDailyTool(MiningDailyToolSave& daily, const MiningDailyToolConfig& config, int64_t today);
   void EnsurePickaxeStateInitialized();
@@ -156,6 +158,7 @@ class MiningController : public Korvex::Core::MonoSingleton<MiningController> {
   bool TryStartGoldMine(int x, int depth);
   void StartGoldMine(int x, int depth);
   bool PrepareActionDepth(int depth);
+  void FailAction();
   bool MineCellAt(int x, int depth, std::vector<MiningCoord>* minedCells);
   void TryApplySlidingGridAdvance(int completedMineDepth);
 

@@ -161,12 +161,15 @@ void MiningController::NotifyDrillCompleted(int endDepth) {
   DispatchMiningChanged();
 }
 
-void MiningController::NotifyDrillFailed() {
+// The charge or use stays spent, and the digger stays where the last callback put it.
+void MiningController::FailAction() {
   if (!_isBusy) return;
   _isBusy = false;
   _activeMinedCells.clear();
   DispatchMiningChanged();
 }
+
+void MiningController::NotifyDrillFailed() { FailAction(); }
 
 // ---- Gold pickaxe ----
 
@@ -222,12 +225,7 @@ void MiningController::NotifyGoldPickaxeCompleted() {
   DispatchMiningChanged();
 }
 
-void MiningController::NotifyGoldPickaxeFailed() {
-  if (!_isBusy) return;
-  _isBusy = false;
-  _activeMinedCells.clear();
-  DispatchMiningChanged();
-}
+void MiningController::NotifyGoldPickaxeFailed() { FailAction(); }
 
 // ---- Mining one cell ----
 
