@@ -28,11 +28,20 @@ void WingCraftScreen::Start() {
   if (wingLeftButton) wingLeftButton->OnClick().Add(this, &WingCraftScreen::OnClickWingLeftButton);
   if (equipButton) equipButton->OnClick().Add(this, &WingCraftScreen::OnClickEquipButton);
   if (unEquipButton) unEquipButton->OnClick().Add(this, &WingCraftScreen::OnClickUnequipButton);
+  // The children call back through a reference that reads as empty once the screen is gone.
+  engine::Ref<WingCraftScreen> self = this;
   if (wingDetailAreaUI)
-    wingDetailAreaUI->Init([this](int tier) { OnCraftRequested(tier); },
-                           [this](int tier) { OnLevelUpRequested(tier); });
+    wingDetailAreaUI->Init(
+        [self](int tier) {
+          if (self) self->OnCraftRequested(tier);
+        },
+        [self](int tier) {
+          if (self) self->OnLevelUpRequested(tier);
+        });
   if (wingInfiniteLoopingUI)
-    wingInfiniteLoopingUI->Init([this](int tier) { OnCarouselSelectionChanged(tier); });
+    wingInfiniteLoopingUI->Init([self](int tier) {
+      if (self) self->OnCarouselSelectionChanged(tier);
+    });
   RefreshView();
 }
 
