@@ -293,6 +293,12 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "texts") return Texts(words.size() > 1 ? words[1] : "");
   if (cmd == "buttons") return Buttons();
+  if (cmd == "gone") {
+    // The opposite of until's test, at once: nothing visible matches the path.
+    need(1);
+    Object* o = Find(words[1]);
+    return o && Shown(*o) ? std::optional<std::string>("still visible") : std::nullopt;
+  }
   if (cmd == "expect") {
     need(2);
     return Expect(words[1], RestAfter(line, 2));

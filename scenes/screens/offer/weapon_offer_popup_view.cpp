@@ -34,11 +34,11 @@ void BuildPopup(Object& root) {
   popup.rarityText = &Label(panel, "rarityText", "", Top(476).Size({600, 50}), 38);
   popup.nameText = &Label(panel, "nameText", "", Top(528).Size({700, 70}), kTitleTextSize);
   Object& stats = Inset(panel, "stats", Fill({60, 210, 60, 616}));
-  engine::Text& base = Label(stats, "baseStatText", "", TopBand(120, 20, 24), 40);
+  engine::Text& base = Label(stats, "baseStatText", "", TopBand(64, 22, 24), 40);
   base.SetWrap(true);
   base.SetAlignment(engine::TextAlign::Top);
   popup.baseStatText = &base;
-  engine::Text& sub = Label(stats, "subStatText", "", Fill({24, 16, 24, 150}), 36);
+  engine::Text& sub = Label(stats, "subStatText", "", Fill({24, 16, 24, 96}), 36);
   sub.SetWrap(true);
   sub.SetAlignment(engine::TextAlign::Top);
   sub.SetColor(palette::Gold);

@@ -17,6 +17,7 @@
 #include "scenes/forge/button_color_view.h"
 #include "scenes/hud/hud_layout.h"
 #include "scenes/kit/kit.h"
+#include "ui/base_select_view.h"
 
 namespace scenes::screens {
 
@@ -54,15 +55,29 @@ Placement GridCell(int i, int columns, Vec2 size) {
   return TopLeft({x, y}).Size(size);
 }
 
-// A coloured button whose label is the pack's price, and whose colour shows whether it can be paid now.
-CustomSelectButton& PriceButton(Object& card, std::string name, ButtonColor color, const Placement& at,
-                                engine::Text** label) {
-  KitButton& button = TextButton(card, std::move(name), color, "", at);
+// A gold button named "exchangeBtn" whose label is the pack's price in gems.
+KitButton& PriceButton(Object& card, const Placement& at, engine::Text** label) {
+  KitButton& button = TextButton(card, "exchangeBtn", ButtonColor::Gold, "", at);
   engine::Text* text = button.Owner().Find("face/label")->Get<engine::Text>();
   text->SetSprites({Sprites::Get("gem")});
   *label = text;
-  return forge::SelectButton(button, color, ButtonColor::Neutral);
+  return button;
 }
+
+// A booster's button is the ad colour for the pack that costs an ad, gold for a priced one, and neutral
+// while it cannot be paid.
+class BoosterButtonLook : public Korvex::Core::UI::BaseSelectView {
+ public:
+  engine::Ref<KitButton> button;
+  engine::Ref<Games::BoosterExchangeShopPack> pack;
+
+  void ChangeSelect(bool selected) override {
+    SetIsSelected(selected);
+    const bool byAds = pack && pack->packInfo && pack->packInfo->isByAds;
+    if (button)
+      button->SetColor(!selected ? ButtonColor::Neutral : byAds ? ButtonColor::Info : ButtonColor::Gold);
+  }
+};
 
 Games::BoosterExchangeShopPack& BoosterCard(Object& row, int i) {
   const Vec2 size{(kRowWidth - kGap) / 2, 320};
@@ -82,9 +97,12 @@ Games::BoosterExchangeShopPack& BoosterCard(Object& row, int i) {
   left.Owner().SetActive(false);
   pack.timeToRemainingTxt = &left;
   engine::Text* price = nullptr;
-  pack.exchangeBtn =
-      &PriceButton(card, "exchangeBtn", ButtonColor::Gold, Bottom(24).Size({420, 124}), &price);
+  KitButton& button = PriceButton(card, Bottom(24).Size({420, 124}), &price);
   pack.priceExchangeTxt = price;
+  auto& look = button.Owner().Add<BoosterButtonLook>();
+  look.button = &button;
+  look.pack = &pack;
+  pack.exchangeBtn = &forge::SelectWithLook(button, look);
   Object& dot = RedDot(card, "notifyObj");
   dot.SetActive(false);
   pack.notifyObj = &dot;
@@ -122,8 +140,8 @@ void BuildTools(Object& list) {
     reward.SetAlignment(engine::TextAlign::Left);
     pack.rewardExchangeTxt = &reward;
     engine::Text* price = nullptr;
-    pack.exchangeBtn =
-        &PriceButton(card, "exchangeBtn", ButtonColor::Gold, Bottom(24).Size({420, 124}), &price);
+    pack.exchangeBtn = &forge::SelectButton(PriceButton(card, Bottom(24).Size({420, 124}), &price),
+                                            ButtonColor::Gold, ButtonColor::Neutral);
     pack.priceExchangeTxt = price;
     tools.ResourcesExchangePacks.push_back(&pack);
   }
