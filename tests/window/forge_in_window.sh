@@ -31,6 +31,8 @@ export XDG_DATA_HOME="$work/data"
 save="$XDG_DATA_HOME/brick-and-bone"
 events="$save/events.jsonl"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# For a sanitizer build: what the leak check is told to pass over in the system's libraries.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 
 # A free display number comes back on file descriptor 3 once the server listens.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -46,7 +48,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # Where taps on the chest and on the new item's equip button land, from the driver on a fresh save of
 # its own: points on its screen and the screen's size, scaled below to the window, which keeps the
 # canvas's aspect.
-points=$("$playtest" 2>"$work/driver.log" <<'SCRIPT'
+points=$(env -u DISPLAY "$playtest" 2>"$work/driver.log" <<'SCRIPT'
 start
 where LootForgeButton
 tap LootForgeButton
@@ -90,7 +92,7 @@ gamepid=""
 [ "$status" -eq 0 ] || fail "the game quit with status $status"
 if grep -q '^\[\(error\|exception\)\]' "$work/game.log"; then fail "the game logged an error"; fi
 
-inventory=$(printf 'get pl_inventory_data\n' | "$playtest" --save "$save" 2>>"$work/driver.log") ||
+inventory=$(printf 'get pl_inventory_data\n' | env -u DISPLAY "$playtest" --save "$save" 2>>"$work/driver.log") ||
   fail "the driver could not read the save: $(cat "$work/driver.log")"
 grep -q '"equipmentsHad":\[{"Id":"[a-z_]*"' <<<"$inventory" || fail "the save holds no forged item: $inventory"
 echo "window: forged and equipped $(grep -o '"Id":"[a-z_]*"' <<<"$inventory" | head -n1) in a ${WIDTH}x$HEIGHT window"
