@@ -23,6 +23,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
+#include "platform/canvas/screen.h"
 #include "platform/canvas/text/text.h"
 #include "platform/content/content.h"
 #include "platform/scene/world.h"
@@ -293,6 +294,17 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   }
   if (cmd == "texts") return Texts(words.size() > 1 ? words[1] : "");
   if (cmd == "buttons") return Buttons();
+  if (cmd == "where") {
+    // Where a tap on the object would land, in screen pixels, and the screen's size: another program
+    // scales the point to a real window of the same aspect and clicks there.
+    need(1);
+    Object* o = Find(words[1]);
+    if (!o || !Shown(*o)) return "not visible";
+    if (!engine::EventSystem::IsReachable(*o)) return "covered by something else";
+    Vec2 point = engine::Canvas::Of(*o)->CanvasToScreen(engine::EventSystem::CenterOf(*o));
+    std::printf("%.0f %.0f %d %d\n", point.x, point.y, engine::Screen::Width(), engine::Screen::Height());
+    return std::nullopt;
+  }
   if (cmd == "gone") {
     // The opposite of until's test, at once: nothing visible matches the path.
     need(1);
