@@ -254,6 +254,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "start") return Start(words.size() > 1 ? words[1] : scenes::MainScene());
   if (cmd == "services") return Services(words, line);
   if (cmd == "events") return Events();
+  if (cmd == "event") {
+    need(1);
+    return Event(RestAfter(line, 1));
+  }
   if (!started_) return "the game has not started";
   if (cmd == "wait") {
     need(1);
@@ -686,8 +690,20 @@ std::optional<std::string> Driver::Services(const std::vector<std::string>& word
 }
 
 std::optional<std::string> Driver::Events() {
+  for (const std::string& event : unreadEvents_) std::printf("%s\n", event.c_str());
+  unreadEvents_.clear();
   for (const std::string& event : engine::EventLog::TakeUnread()) std::printf("%s\n", event.c_str());
   return std::nullopt;
+}
+
+std::optional<std::string> Driver::Event(const std::string& text) {
+  for (std::string& event : engine::EventLog::TakeUnread()) unreadEvents_.push_back(std::move(event));
+  while (!unreadEvents_.empty()) {
+    const bool found = unreadEvents_.front().find(text) != std::string::npos;
+    unreadEvents_.pop_front();
+    if (found) return std::nullopt;
+  }
+  return "no analytics event since the last one read holds " + text;
 }
 
 std::optional<std::string> Driver::Logged(const std::string& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -76,6 +77,9 @@ class Driver {
   std::optional<std::string> Services(const std::vector<std::string>& words, const std::string& line);
   // Prints the analytics events recorded since the last call, exactly as events.jsonl holds them.
   std::optional<std::string> Events();
+  // Fails unless an analytics event recorded since the last `events` or `event` holds `text`; the events
+  // up to that one count as read, so a script checks an order by naming events one after another.
+  std::optional<std::string> Event(const std::string& text);
 
   void PressAt(engine::Vec2 canvasPoint);
   // Quits as closing the window does and runs the rest of the script in a new process on the same save,
@@ -94,6 +98,7 @@ class Driver {
   bool failed_ = false;
   bool errorsAsked_ = false;
   std::vector<std::string> logLines_;
+  std::deque<std::string> unreadEvents_;
   std::mt19937_64 monkeyRandom_;
 };
 
