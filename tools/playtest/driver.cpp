@@ -699,7 +699,18 @@ std::optional<std::string> Driver::Events() {
 std::optional<std::string> Driver::Event(const std::string& text) {
   for (std::string& event : engine::EventLog::TakeUnread()) unreadEvents_.push_back(std::move(event));
   while (!unreadEvents_.empty()) {
-    const bool found = unreadEvents_.front().find(text) != std::string::npos;
+    // '*' stands for any run of characters, so one check can skip a value that varies.
+    const std::string& event = unreadEvents_.front();
+    bool found = true;
+    size_t at = 0;
+    for (size_t from = 0; found && from <= text.size();) {
+      size_t star = text.find('*', from);
+      if (star == std::string::npos) star = text.size();
+      const size_t hit = event.find(text.substr(from, star - from), at);
+      found = hit != std::string::npos;
+      at = found ? hit + (star - from) : at;
+      from = star + 1;
+    }
     unreadEvents_.pop_front();
     if (found) return std::nullopt;
   }

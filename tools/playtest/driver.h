@@ -78,7 +78,8 @@ class Driver {
   // Prints the analytics events recorded since the last call, exactly as events.jsonl holds them.
   std::optional<std::string> Events();
   // Fails unless an analytics event recorded since the last `events` or `event` holds `text`; the events
-  // up to that one count as read, so a script checks an order by naming events one after another.
+  // up to that one count as read, so a script checks an order by naming events one after another. A '*'
+  // in `text` stands for any run of characters.
   std::optional<std::string> Event(const std::string& text);
 
   void PressAt(engine::Vec2 canvasPoint);
