@@ -51,6 +51,9 @@ class BaseDataSave {
   virtual std::string Key() const { return engine::SimpleTypeName(typeid(T)); }
   // The current layout version.
   virtual int Version() const { return 1; }
+  // The class named under "$type" in the stored text: the class with its namespaces, unless the record
+  // gives the name its saves use (the game's records, bare but for the campaign progress).
+  virtual std::string TypeName() const { return engine::FullTypeName(typeid(T)); }
 
   // The stored record, migrated, adjusted by InitHasKey and stored again; or, when nothing usable is
   // stored (no entry, an empty, undecryptable or unparsable value), a new record filled by

@@ -21,9 +21,9 @@ inline constexpr bool kIsJsonRecord = std::is_class_v<T> && boost::describe::has
 
 // A record is written as one JSON object whose first member "$type" names its class, namespaces
 // joined by '.' ("Games.Scripts.Model.PlayerProgressData", or the bare name in the global
-// namespace), followed by its described members; any other value is written as its plain JSON.
-// With the default encoding the text begins with U+FEFF. Reading skips the mark and "$type" and
-// keeps the constructed value of every member that is missing or cannot be read.
+// namespace) unless its TypeName() says otherwise, followed by its described members; any other value is
+// written as its plain JSON. With the default encoding the text begins with U+FEFF. Reading skips the mark
+// and "$type" and keeps the constructed value of every member that is missing or cannot be read.
 class JsonSerializer : public ISerializer {
  public:
   // Errors are written to the engine log as exception entries and give the empty text.
@@ -42,7 +42,12 @@ class JsonSerializer : public ISerializer {
   std::string SerializeOrThrow(const T& obj) const {
     std::string text;
     if constexpr (kIsJsonRecord<T>) {
-      text = engine::JsonRecord::Write(obj, engine::FullTypeName(typeid(T)));
+      std::string typeName;
+      if constexpr (requires { obj.TypeName(); })
+        typeName = obj.TypeName();
+      else
+        typeName = engine::FullTypeName(typeid(T));
+      text = engine::JsonRecord::Write(obj, typeName);
     } else {
       engine::JsonWriter writer;
       writer.Raw(engine::JsonRecord::kByteOrderMark);

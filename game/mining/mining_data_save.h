@@ -60,6 +60,7 @@ class MiningDataSave : public Korvex::Core::BaseDataSave<MiningDataSave> {
   std::vector<MiningResourceCountSave> CollectedResources;
 
   std::string Key() const override { return "pl_mining_data"; }
+  std::string TypeName() const override { return "MiningDataSave"; }
 
   int GetCollectedAmount(MiningResourceType resourceType) const;
   // Ignores 0 or less; does not save.

@@ -255,6 +255,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "start") return Start(words.size() > 1 ? words[1] : scenes::MainScene());
   if (cmd == "services") return Services(words, line);
   if (cmd == "events") return Events();
+  if (cmd == "event") {
+    need(1);
+    return Event(RestAfter(line, 1));
+  }
   if (!started_) return "the game has not started";
   if (cmd == "wait") {
     need(1);
@@ -699,8 +703,31 @@ std::optional<std::string> Driver::Services(const std::vector<std::string>& word
 }
 
 std::optional<std::string> Driver::Events() {
+  for (const std::string& event : unreadEvents_) std::printf("%s\n", event.c_str());
+  unreadEvents_.clear();
   for (const std::string& event : engine::EventLog::TakeUnread()) std::printf("%s\n", event.c_str());
   return std::nullopt;
+}
+
+std::optional<std::string> Driver::Event(const std::string& text) {
+  for (std::string& event : engine::EventLog::TakeUnread()) unreadEvents_.push_back(std::move(event));
+  while (!unreadEvents_.empty()) {
+    // '*' stands for any run of characters, so one check can skip a value that varies.
+    const std::string& event = unreadEvents_.front();
+    bool found = true;
+    size_t at = 0;
+    for (size_t from = 0; found && from <= text.size();) {
+      size_t star = text.find('*', from);
+      if (star == std::string::npos) star = text.size();
+      const size_t hit = event.find(text.substr(from, star - from), at);
+      found = hit != std::string::npos;
+      at = found ? hit + (star - from) : at;
+      from = star + 1;
+    }
+    unreadEvents_.pop_front();
+    if (found) return std::nullopt;
+  }
+  return "no analytics event since the last one read holds " + text;
 }
 
 std::optional<std::string> Driver::Logged(const std::string& text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <istream>
 #include <map>
@@ -76,6 +77,10 @@ class Driver {
   std::optional<std::string> Services(const std::vector<std::string>& words, const std::string& line);
   // Prints the analytics events recorded since the last call, exactly as events.jsonl holds them.
   std::optional<std::string> Events();
+  // Fails unless an analytics event recorded since the last `events` or `event` holds `text`; the events
+  // up to that one count as read, so a script checks an order by naming events one after another. A '*'
+  // in `text` stands for any run of characters.
+  std::optional<std::string> Event(const std::string& text);
 
   // The mine: taps on a cell of the shaft's picture, waits for the digger, compares the drawn blocks
   // with the record, and digs at random (mine_commands.cpp).
@@ -98,6 +103,7 @@ class Driver {
   bool failed_ = false;
   bool errorsAsked_ = false;
   std::vector<std::string> logLines_;
+  std::deque<std::string> unreadEvents_;
   std::mt19937_64 monkeyRandom_;
 };
 

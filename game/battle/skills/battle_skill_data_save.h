@@ -12,6 +12,7 @@ class BattleSkillDataSave : public Korvex::Core::BaseDataSave<BattleSkillDataSav
   bool IsAutoSkill = false;
 
   std::string Key() const override { return "pl_battle_skill_data"; }
+  std::string TypeName() const override { return "BattleSkillDataSave"; }
   // Stores, saves and announces a change; an unchanged value does nothing.
   void SetIsAutoSkill(bool value);
 

@@ -17,6 +17,7 @@ class BattlePassDataSave : public Korvex::Core::BaseDataSave<BattlePassDataSave>
   std::vector<int> ClaimedPremium;
 
   std::string Key() const override { return "pl_battle_pass_data"; }
+  std::string TypeName() const override { return "BattlePassDataSave"; }
 
   // Premium reads ClaimedPremium; every other track ClaimedFree.
   bool IsClaimed(BattlePassRank rank, int id) const;

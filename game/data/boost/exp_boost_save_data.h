@@ -34,6 +34,7 @@ class ExpBoostSaveData : public Korvex::Core::BaseDataSave<ExpBoostSaveData> {
   std::vector<OwnedPermanentExpBoosterSave> PermanentBoosters;
 
   std::string Key() const override { return "pl_exp_boost_data"; }
+  std::string TypeName() const override { return "ExpBoostSaveData"; }
 
   bool HasPermanent(std::string_view packId) const;
   void AddPermanent(std::string_view packId);

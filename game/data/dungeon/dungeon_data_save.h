@@ -27,6 +27,7 @@ class DungeonDataSave : public Korvex::Core::BaseDataSave<DungeonDataSave> {
   int64_t refreshEndTimeUtc = 0;
 
   std::string Key() const override { return "pl_dungeon_data"; }
+  std::string TypeName() const override { return "DungeonDataSave"; }
 
   // The stored record read field by field, or, when none can be read, a new one holding the given
   // key maxima; either way stored again. A new record keeps dataVersion 0.

@@ -40,6 +40,7 @@ class AutoForgeDataSave : public Korvex::Core::BaseDataSave<AutoForgeDataSave> {
   std::optional<std::vector<AutoForgeSubStatData>> LstAutoForgeSubStatData;
 
   std::string Key() const override { return "pl_auto_forge_data"; }
+  std::string TypeName() const override { return "AutoForgeDataSave"; }
 
   // Saves and dispatches GameSignal::Game::Forge::OnChangeAutoForge, changed or not.
   void SetIsAutoForge(bool isAutoForge);

@@ -14,6 +14,7 @@ class ExperienceLevelRarityDataSave : public Korvex::Core::BaseDataSave<Experien
   int64_t LootExp = 0;
 
   std::string Key() const override { return "pl_level_rarity_data"; }
+  std::string TypeName() const override { return "ExperienceLevelRarityDataSave"; }
 
   // Adds the final exp multiplier times exp, floored into 64 bits and saturating, to LootExp. Does not save.
   void AddLootExp(int exp);

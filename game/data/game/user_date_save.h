@@ -15,6 +15,7 @@ class UserDateSave : public Korvex::Core::BaseDataSave<UserDateSave> {
   int64_t LastOfflineTime = 0;
 
   std::string Key() const override { return "pl_user_data"; }
+  std::string TypeName() const override { return "UserDateSave"; }
 
   void CompleteFirstLogin();
   void SaveLastOfflineTime(int64_t time);

@@ -18,6 +18,7 @@ class InventoryDataSave : public Korvex::Core::BaseDataSave<InventoryDataSave> {
   std::vector<std::string> seenEquipIds;
 
   std::string Key() const override { return "pl_inventory_data"; }
+  std::string TypeName() const override { return "InventoryDataSave"; }
 
   // Replaces the first item of the same slot in place, else appends; saves. False for no item.
   bool AddEquipment(std::shared_ptr<EquipmentModelData> data);

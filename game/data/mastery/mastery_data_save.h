@@ -23,6 +23,7 @@ class MasteryDataSave : public Korvex::Core::BaseDataSave<MasteryDataSave> {
   std::vector<MasteryProgressSave> Entries;
 
   std::string Key() const override { return "pl_mastery_data"; }
+  std::string TypeName() const override { return "MasteryDataSave"; }
 
   // A missing type gets a locked level-0 entry, stored with the next save.
   MasteryProgressSave& GetOrCreateEntry(MasteryType type);

@@ -40,6 +40,7 @@ class PetDataSave : public Korvex::Core::BaseDataSave<PetDataSave> {
   PetDataSave& operator=(PetDataSave&&) = default;
 
   std::string Key() const override { return "pl_pet_data"; }
+  std::string TypeName() const override { return "PetDataSave"; }
 
   PetInfoDataSave* GetById(int petId) const;
   PetInfoDataSave& GetOrCreate(int petId);

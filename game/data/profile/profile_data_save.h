@@ -13,6 +13,7 @@ class ProfileDataSave : public Korvex::Core::BaseDataSave<ProfileDataSave> {
   int currentIdAvatar = 0;
 
   std::string Key() const override { return "pl_profile_data"; }
+  std::string TypeName() const override { return "ProfileDataSave"; }
 
   // Stores, saves and announces the change; the nickname popup checks the text first.
   void SetNickname(const std::string& nickName);

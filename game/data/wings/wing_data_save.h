@@ -25,6 +25,7 @@ class WingDataSave : public Korvex::Core::BaseDataSave<WingDataSave> {
   std::vector<WingTierProgressSave> tierProgress;
 
   std::string Key() const override { return "pl_wing_data"; }
+  std::string TypeName() const override { return "WingDataSave"; }
 
   WingTierProgressSave* GetById(std::string_view wingId);
   WingTierProgressSave& GetOrCreate(std::string_view wingId);

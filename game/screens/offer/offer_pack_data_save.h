@@ -12,6 +12,7 @@ class OfferPackDataSave : public Korvex::Core::BaseDataSave<OfferPackDataSave> {
   bool boughtWeaponPack = false;
 
   std::string Key() const override { return "pl_offer_pack_data"; }
+  std::string TypeName() const override { return "OfferPackDataSave"; }
 
   // Stores the value and saves the record at once.
   void SetBoughtWeaponPack(bool value);
