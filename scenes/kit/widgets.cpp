@@ -141,6 +141,22 @@ Object& Lock(Object& parent, std::string name) {
   return o;
 }
 
+engine::ShinyReflect& Shine(Object& parent, float inset) {
+  Object& clip = Object::CreateUI("shine", &parent);
+  clip.Rect()->Stretch(inset, inset, inset, inset);
+  clip.Add<engine::RectMask>();
+  Object& band = Object::CreateUI("band", &clip);
+  Placement::Between({0.5f, 0}, {0.5f, 1}).Width(72).Apply(*band.Rect(), {72, 0});
+  Image& image = band.Add<Image>();
+  image.SetSprite(Sprites::Get("shine_band"));
+  image.SetRaycastTarget(false);
+  band.SetActive(false);
+  auto& shine = clip.Add<engine::ShinyReflect>();
+  shine.band = &band;
+  shine.SetEnabled(false);
+  return shine;
+}
+
 engine::ScrollRect& ScrollList(Object& parent, std::string name, const Placement& at, float spacing) {
   Object& o = Place(parent, std::move(name), at, {800, 600});
   // The inset is the list's viewport; its image takes the drags that start between rows.

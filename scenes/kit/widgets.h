@@ -8,6 +8,7 @@
 
 #include "platform/canvas/image.h"
 #include "platform/canvas/scroll_rect.h"
+#include "platform/canvas/shiny_reflect.h"
 #include "platform/canvas/text/text.h"
 #include "platform/scene/object.h"
 #include "scenes/kit/placement.h"
@@ -44,6 +45,10 @@ engine::Object& RedDot(engine::Object& parent, std::string name, const Placement
 // Darkens the parent and shows a padlock on it. Taps on it go to the parent, so a locked button can still
 // say what unlocks it.
 engine::Object& Lock(engine::Object& parent, std::string name = "lock");
+
+// A light band that sweeps over the parent, inside its rectangle less `inset`, while the returned
+// component is enabled. It starts disabled; a select look switches it.
+engine::ShinyReflect& Shine(engine::Object& parent, float inset = 10);
 
 // A vertical list in a sunken inset that scrolls by drag and by wheel. Rows go under the scroll rect's
 // content, top down, `spacing` apart; give each row a height (its rect or a LayoutElement).

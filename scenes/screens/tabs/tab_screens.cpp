@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/screens/finders/change_shiny_reflect_view.h"
 #include "game/screens/tabs/game_play_screen.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/scene/template.h"
@@ -58,6 +59,9 @@ void BuildTabs(Object& root) {
     auto& look = button.Owner().Add<TabSelectLook>();
     look.tabs = &tabs;
     look.index = index++;
+    // The selected tab's face shines.
+    if (Object* face = button.Owner().Find("face"))
+      button.Owner().Add<Games::ChangeShinyReflectView>().shinyReflect = &kit::Shine(*face);
     button.Owner().Add<Korvex::Core::UI::CustomSelectViews>();
     auto& select = button.Owner().Add<Korvex::Core::UI::CustomSelectButton>();
     Object& view = Object::CreateUI(std::string(art.name) + "View", &views);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/data/wallet/reward_ctrl.h"
 #include "game/screens/finders/camera_ctrl.h"
 #include "game/screens/finders/change_resize_tween_nav.h"
+#include "game/screens/finders/change_shiny_reflect_view.h"
 #include "game/screens/finders/object_finder.h"
 #include "game/screens/finders/object_finder_register.h"
 #include "game/screens/fly_to/destination_point.h"
@@ -146,6 +148,40 @@ TEST_F(HudFlyTo, ANavButtonGrowsToItsSpriteAndSkipsTheTweenAtThatSize) {
   Frames(0.3f);
   EXPECT_EQ(image.GetSprite(), idle);
   EXPECT_EQ(o.Rect()->Size(), engine::Vec2(100, 80));
+}
+
+// The shine sweeps only on the button its look picks, and stops and hides when the selection moves on.
+TEST_F(HudFlyTo, AShineSweepsOnTheButtonItsLookPicks) {
+  for (const bool showSelected : {true, false}) {
+    SCOPED_TRACE(showSelected);
+    engine::Object& button = engine::Object::CreateUI("button", screen);
+    button.Rect()->SetSize({200, 140});
+    engine::ShinyReflect& shine = scenes::kit::Shine(button);
+    auto& look = button.Add<ChangeShinyReflectView>();
+    look.IsShowSelected = showSelected;
+    look.shinyReflect = &shine;
+    Frames(0.1f);
+    engine::Object& band = *shine.band;
+    EXPECT_FALSE(band.ActiveSelf());
+
+    look.ChangeSelect(showSelected);
+    EXPECT_TRUE(shine.IsSweeping());
+    EXPECT_TRUE(band.ActiveSelf());
+    std::vector<float> xs;
+    for (int i = 0; i < 8; ++i) {
+      Frames(0.1f);
+      xs.push_back(band.Rect()->AnchoredPosition().x);
+    }
+    // It starts off the left edge and crosses to the right one.
+    EXPECT_LT(xs.front(), -60);
+    EXPECT_GT(*std::max_element(xs.begin(), xs.end()), 60);
+
+    look.ChangeSelect(!showSelected);
+    EXPECT_FALSE(shine.IsSweeping());
+    EXPECT_FALSE(band.ActiveSelf());
+    button.Destroy();
+    Frames(0.1f);
+  }
 }
 
 }  // namespace
