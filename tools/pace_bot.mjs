@@ -172,6 +172,17 @@ function Find(map, suffix) {
   return undefined;
 }
 
+// Whether a button's path holds the names of a short path in order and ends with its last, as the driver
+// matches skipped levels.
+function Matches(full, short) {
+  const parts = full.split('/');
+  const want = short.split('/');
+  if (parts[parts.length - 1] !== want[want.length - 1]) return false;
+  let i = 0;
+  for (const p of parts) if (i < want.length && p === want[i]) ++i;
+  return i === want.length;
+}
+
 function Last(pathText) {
   const parts = pathText.split('/');
   return parts[parts.length - 1];
@@ -185,7 +196,7 @@ const kAvoid = /ad(s)?Button|Ad(s)?\b|AdCard\/(?!closeButton)|watch|free|buy|pur
 const kPopupOrder = [
   /LevelRarityPopup\/.*completeButton$/,
   /NewItemPopup\/.*equipButton$/,
-  /(claim|collect|receive|complete|confirm|continue|ok|unlock|upgrade|levelUp|craft|summon|start|enter|play|dig|fight|next|get)[A-Za-z]*Button$/i,
+  /(claim|collect|receive|complete|confirm|continue|ok|unlock|upgrade|levelUp|craft|next|get)[A-Za-z]*Button$/i,
   /closeButton$/,
   /backButton$/,
 ];
@@ -201,8 +212,9 @@ class Bot {
     this.losses = 0;
     this.dungeonTable = ReadTable(args, 'dungeon_game_data.json');
     this.wingTable = ReadTable(args, 'wing_game_data.json');
-    this.nextTab = 0;
+    this.lastTab = {};
     this.trace = [];
+    this.dungeonWins = 0;
   }
 
   Note(name, detail = '') {
@@ -245,7 +257,6 @@ class Bot {
     if (level >= Math.max(dragon, zombie)) this.Note('both dungeons');
     const petList = s.pets?.PetInfoDataSaves ?? s.pets?.Pets ?? FindList(s.pets, 'IsUnlocked');
     if ((petList ?? []).some((p) => p && p.IsUnlocked)) this.Note('a first pet');
-    if (s.mining && this.MineOpen(s)) this.Note('the mine');
     if (s.wings && FindList(s.wings, 'IsUnlocked')?.some((w) => w && w.IsUnlocked)) this.Note('a first wing');
     this.level = level;
     this.stage = stage;
@@ -256,10 +267,6 @@ class Bot {
                        power: this.power, won: this.wins, lost: this.losses});
       if (this.args.verbose) console.log(`  ${JSON.stringify(this.trace[this.trace.length - 1])}`);
     }
-  }
-
-  MineOpen(s) {
-    return JSON.stringify(s.mining).length > 0 && (this.level ?? 0) >= (this.wingTable.LevelUnlock ?? 5);
   }
 
   async Buttons() {
@@ -334,49 +341,167 @@ class Bot {
     return d.Wait(0.4);
   }
 
-  // Opens the other tabs in turn and taps what makes progress there: a dungeon to fight, a pet to summon, a
-  // wing to craft, the mine to dig; then goes back to the battle tab.
+  // Opens the other tabs in turn and does what makes progress there: a dungeon fight, a pet summon, the
+  // mine and the wings; then goes back to the battle tab.
   async VisitTabs(buttons) {
     const d = this.d;
-    const tabs = buttons.filter((b) => /Tabs\/(CompanionScreen|DungeonScreen|WingCraftScreen)$/.test(b) &&
-                                       !buttons.includes(b + '/lock'));
+    const open = (name) => buttons.some((b) => b.endsWith(`Tabs/${name}`)) &&
+                           !buttons.some((b) => b.endsWith(`Tabs/${name}/lock`));
+    const tabs = ['DungeonScreen', 'CompanionScreen', 'WingCraftScreen'].filter(open);
     if (tabs.length === 0) return d.Wait(0.5);
-    const tab = tabs[this.nextTab++ % tabs.length];
-    await d.Tap(tab);
-    await d.Wait(0.8);
-    for (let i = 0; i < 60; ++i) {
-      const inside = await this.Buttons();
-      const popups = inside.filter((b) => b.includes('PopupHolder/') || b.includes('AdCard'));
-      if (popups.length > 0) {
-        await this.Popup(popups);
-        continue;
-      }
-      const act = inside.find((b) => !b.includes('/Tabs/') && !b.includes('BattleSkill') &&
-                                     /(enter|play|fight|summon|craft|upgrade|levelUp|unlock|dig|claim|start|collect|equip)[A-Za-z]*(Button)?(\[\d+\])?$/i.test(Last(b)) &&
-                                     !kAvoid.test(Last(b)) && !this.tried.has(b));
-      if (!act) break;
-      this.tried.add(act);
-      if (this.args.verbose) console.log(`  ${Last(tab)}: ${act}`);
-      await d.Tap(act);
-      await d.Wait(1);
-    }
-    // A fight in a dungeon or a dig in the mine runs by itself; the player watches it to its end.
-    for (let i = 0; i < 90; ++i) {
-      const inside = await this.Buttons();
-      if (inside.some((b) => b.endsWith('Tabs/GamePlayScreen'))) break;
-      const popups = inside.filter((b) => b.includes('PopupHolder/') || b.includes('AdCard'));
-      if (popups.length > 0) await this.Popup(popups);
-      else await d.Wait(1);
-    }
+    // The tab seen longest ago first, so a tab that has just opened is looked at at once.
+    tabs.sort((a, b) => (this.lastTab[a] ?? -1) - (this.lastTab[b] ?? -1));
+    const tab = tabs[0];
+    this.lastTab[tab] = this.playSeconds + d.seconds;
+    await d.Tap(`Tabs/${tab}`);
+    await d.Wait(0.6);
+    await this.ClearPopups(['DungeonPopup', 'MiningPopup']);
+    if (tab === 'DungeonScreen') await this.Dungeons();
+    if (tab === 'CompanionScreen') await this.Pets();
+    if (tab === 'WingCraftScreen') await this.Wings();
+    await this.ClearPopups([]);
     const home = (await this.Buttons()).find((b) => b.endsWith('Tabs/GamePlayScreen'));
     if (home) await d.Tap(home);
     return d.Wait(0.5);
+  }
+
+  // Resolves popups that stand in the way (a forge level, offline earnings, an offer), leaving those named.
+  async ClearPopups(keep) {
+    for (let i = 0; i < 10; ++i) {
+      const popups = (await this.Buttons()).filter((b) => (b.includes('PopupHolder/') || b.includes('AdCard')) &&
+                                                           !keep.some((k) => b.includes(`/${k}/`)));
+      if (popups.length === 0) return;
+      await this.Popup(popups);
+    }
+  }
+
+  async TapIf(name, wait = 0.4) {
+    const hit = (await this.Buttons()).find((b) => Matches(b, name));
+    if (!hit) return false;
+    await this.d.Tap(hit);
+    await this.d.Wait(wait);
+    return true;
+  }
+
+  async Dungeons() {
+    const d = this.d;
+    for (const boss of ['dragonBossUI', 'zombieHordeUI']) {
+      if ((this.dungeonTries[boss] ?? 0) >= 2) continue;
+      if (!await this.TapIf(boss, 0.6)) continue;
+      const keys = Find(TextsToMap((await d.Run('texts DungeonPopup/keyCountText')).out), 'keyCountText/value');
+      if (!keys || /^0\//.test(keys.replace(/<[^>]*>/g, '').trim()) || !await this.TapIf('DungeonPopup/enterButton', 1)) {
+        await this.TapIf('DungeonPopup/closeButton');
+        continue;
+      }
+      this.dungeonTries[boss] = (this.dungeonTries[boss] ?? 0) + 1;
+      // The fight runs by itself; a win ends on its collect popup, a loss back on the dungeon's popup.
+      for (let t = 0; t < 150; ++t) {
+        const now = await this.Buttons();
+        const collect = now.find((b) => /DungeonEndPopup\/.*enterButton$/.test(b));
+        if (collect) {
+          await d.Tap(collect);
+          await d.Wait(1);
+          this.dungeonTries[boss] = 0;
+          ++this.dungeonWins;
+          if (boss === 'zombieHordeUI') this.Note('won the Zombie dungeon');
+          else this.Note('won the Dragon dungeon');
+          break;
+        }
+        if (now.some((b) => b.endsWith('DungeonPopup/panel/closeButton') || b.endsWith('DungeonPopup/closeButton'))) break;
+        await d.Wait(1);
+      }
+      await this.ClearPopups(['DungeonPopup']);
+      await this.TapIf('DungeonPopup/closeButton');
+      await this.ClearPopups([]);
+      await this.TapIf('Tabs/DungeonScreen', 0.5);
+    }
+  }
+
+  async Pets() {
+    const d = this.d;
+    // The tab's guide leads to one summon, shown by a hand; it is taken once, as a new player does.
+    const guided = (await d.Run('gone summonAdButton/tutorialMark/hand')).failed;
+    if (guided && await this.TapIf('summonAdButton', 1)) {
+      // The ad is watched to its end before it is closed.
+      await d.Wait(4);
+      for (let t = 0; t < 10 && !await this.TapIf('AdCard/closeButton', 1); ++t) await d.Wait(1);
+    }
+    for (let i = 0; i < 5; ++i) {
+      await d.Wait(0.5);
+      if (await this.TapIf('PetSummonResultPopup/closeButton')) continue;
+      if (!await this.TapIf('summon100Button', 1)) break;
+      if (!(await this.Buttons()).some((b) => b.includes('PetSummonResultPopup'))) break;
+    }
+    await this.ClearPopups([]);
+    await this.TapIf('quickEquipButton');
+    await this.TapIf('upgradeAllButton');
+    await this.ClearPopups([]);
+  }
+
+  async Wings() {
+    const d = this.d;
+    if (await this.TapIf('miningButton', 1)) {
+      this.Note('the mine');
+      await this.Dig();
+      await this.ClearPopups(['MiningPopup']);
+      await this.TapIf('MiningPopup/closeButton', 0.6);
+      await this.ClearPopups([]);
+      await this.TapIf('Tabs/WingCraftScreen', 0.5);
+    }
+    if (await this.TapIf('WingDetailAreaUI/craftButton')) await this.ClearPopups([]);
+    for (let i = 0; i < 3; ++i) if (!await this.TapIf('WingDetailAreaUI/lvlUpWingButton')) break;
+    await this.TapIf('WingDetailAreaUI/equipButton');
+    await this.ClearPopups([]);
+  }
+
+  // Taps blocks beside the floor the digger can reach, resources first, until a tap digs nothing more.
+  async Dig() {
+    const d = this.d;
+    let unchanged = 0;
+    for (let i = 0; i < 200 && unchanged < 3; ++i) {
+      const rows = (await d.Run('mine cells')).out.filter((l) => /^\s*-?\d+ /.test(l));
+      const grid = new Map();
+      for (const row of rows) {
+        const m = /^\s*(-?\d+) (.*)$/.exec(row);
+        grid.set(Number(m[1]), m[2]);
+      }
+      const at = (x, y) => (grid.get(y) ?? '')[x];
+      // The floor the digger can walk to, from its cell.
+      let start = null;
+      for (const [y, row] of grid) if (row.includes('@')) start = [row.indexOf('@'), y];
+      if (!start) break;
+      const seen = new Set([start.join(',')]);
+      const queue = [start];
+      const targets = [];
+      while (queue.length) {
+        const [x, y] = queue.shift();
+        for (const [dx, dy] of [[0, 1], [-1, 0], [1, 0], [0, -1]]) {
+          const nx = x + dx, ny = y + dy, key = `${nx},${ny}`;
+          const c = at(nx, ny);
+          if (c === undefined || seen.has(key)) continue;
+          seen.add(key);
+          if (c === '.') queue.push([nx, ny]);
+          else if (c !== '?') targets.push({x: nx, y: ny, c});
+        }
+      }
+      if (targets.length === 0) break;
+      targets.sort((a, b) => (a.c === '#') - (b.c === '#') || b.y - a.y);
+      const before = rows.join('\n');
+      const target = targets[0];
+      d.seconds += 1 / 60;
+      await d.Run(`mine tap ${target.x} ${target.y}`);
+      await d.Wait(1.2);
+      const after = (await d.Run('mine cells')).out.filter((l) => /^\s*-?\d+ /.test(l)).join('\n');
+      unchanged = after === before ? unchanged + 1 : 0;
+      await this.ClearPopups(['MiningPopup']);
+    }
   }
 
   async Visit(day, visit, now) {
     const seed = this.args.seed * 1000 + day * 10 + visit;
     this.d = new Driver(this.args, seed, now);
     this.tried = new Set();
+    this.dungeonTries = {};
     this.autoOn = false;
     this.nextVisitTabs = 20;
     const started = await this.d.Run('start');
