@@ -128,5 +128,3 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
