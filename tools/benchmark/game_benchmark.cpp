@@ -101,6 +101,8 @@ void BM_FirstFrame(benchmark::State& state) {
     Figures figures;
     if (!Run(state, "first-frame", "shown", figures)) return;
     state.SetIterationTime(figures["elapsed_s"]);
+    // Where it goes: opening the save, content and window; the first scene; drawing and showing the frame.
+    for (const char* name : {"open_s", "start_s", "frame_s"}) Count(state, figures, name);
   }
 }
 BENCHMARK(BM_FirstFrame)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

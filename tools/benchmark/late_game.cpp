@@ -154,11 +154,16 @@ class Game {
   }
 
   // The host's own start: the first scene, then one frame shown on the window.
-  void FirstFrame() {
+  void FirstFrame(Clock::time_point opened) {
+    Clock::time_point start = Clock::now();
     host_.Start();
+    Clock::time_point started = Clock::now();
     host_.Frame(kStep, true);
     std::printf("shown\n");
     std::fflush(stdout);
+    Print("open_s", Seconds(opened - processStart_));
+    Print("start_s", Seconds(started - start));
+    Print("frame_s", Seconds(Clock::now() - started));
   }
 
   void Step() {
@@ -189,6 +194,7 @@ class Game {
 
  private:
   app::Host host_;
+  Clock::time_point processStart_ = Clock::now();
   int problems_ = 0;
   long frames_ = 0;
   int popupsClosed_ = 0;
@@ -221,7 +227,7 @@ int RunGame(const std::string& run, double amount, const std::string& saveDir) {
     return 1;
   }
   if (run == "first-frame") {
-    game.FirstFrame();
+    game.FirstFrame(Clock::now());
     game.Quit();
     return 0;
   }
