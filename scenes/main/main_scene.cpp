@@ -34,6 +34,7 @@
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
+#include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
@@ -132,6 +133,8 @@ void BuildMainScene() {
   // ends on the inventory's top edge.
   Object& field = overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
   FrameTheFight(battle, field);
+  // The mine's shaft lies beside the arena, filmed by its own camera for the mining popup.
+  mining::BuildMiningWorld();
   Object& tabs = screens::BuildTabScreens(screen);
   // The gameplay tab's view holds the inventory and, under it, the forge.
   MarkTabs(tabs);
