@@ -226,6 +226,10 @@ int RunGame(const std::string& run, double amount, const std::string& saveDir) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  if ((run == "frames" || run == "simulate" || run == "memory") && !(amount >= 1)) {
+    std::fprintf(stderr, "%s needs an amount of 1 or more\n", run.c_str());
+    return 1;
+  }
   if (run == "first-frame") {
     game.FirstFrame(Clock::now());
     game.Quit();
