@@ -64,6 +64,7 @@ bool Host::Open(const HostOptions& options, std::string& error) {
     rasterizer = headlessRasterizer_.get();
     render::Graphics::SetHeadlessScreenSize(options.width, options.height);
   }
+  render::Graphics::SetDrawing(options.buildDrawLists || options.display != Display::None);
   render::Graphics::SetRasterizer(rasterizer);
   if (sdl_) {
     render::Graphics::SetDevice(&sdl_->Device());
@@ -153,15 +154,20 @@ void Host::Quit() {
 }
 
 int Host::Run() {
+  using Steady = std::chrono::steady_clock;
+  // The frames' pace. Vsync holds a shown window to the display, but a driver may ignore it and a hidden or
+  // minimised window has none: the loop then sleeps out the rest of each period instead of spinning. The
+  // period counts from each frame's own start, so a frame held by vsync sleeps no more and stays in step.
+  constexpr auto kPeriod = std::chrono::microseconds(1000000 / 60);
   Start();
   double last = engine::Clock::RealtimeSinceStartup();
   while (!quitRequested_) {
+    Steady::time_point frameStart = Steady::now();
     double now = engine::Clock::RealtimeSinceStartup();
     float delta = static_cast<float>(now - last);
     last = now;
     Frame(delta, true);
-    // Vsync paces a shown window; a hidden one sleeps instead of spinning.
-    if (minimized_) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    std::this_thread::sleep_until(frameStart + kPeriod);
   }
   Quit();
   return 0;

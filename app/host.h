@@ -32,6 +32,8 @@ struct HostOptions {
   std::optional<uint64_t> seed;
   std::optional<double> fixedClock;  // Unix seconds at which a fixed clock starts
   std::filesystem::path contentDir;  // empty: found next to the executable or in the source tree
+  // Off for a run of the rules alone: frames build no draw list (only without a device).
+  bool buildDrawLists = true;
 };
 
 class Host {

@@ -9,7 +9,10 @@ namespace engine::render {
 AtlasPage::AtlasPage(int width, int height, int padding) : padding_(std::max(padding, 0)) {
   pixels_.width = std::max(width, 1);
   pixels_.height = std::max(height, 1);
-  pixels_.pixels.assign(static_cast<size_t>(pixels_.width) * pixels_.height, 0);
+  // A run that never draws packs the same rectangles, so every sprite keeps its place and size, but holds
+  // no pixels: they are the bulk of its memory.
+  if (Graphics::Drawing() || Graphics::GetDevice())
+    pixels_.pixels.assign(static_cast<size_t>(pixels_.width) * pixels_.height, 0);
   skyline_.push_back({0, 0, pixels_.width});
 }
 
@@ -84,6 +87,7 @@ void AtlasPage::Write(const AtlasRegion& region, const Bitmap& bitmap) {
     Log::Error("AtlasPage::Write: the bitmap does not match the region it is written to");
     return;
   }
+  if (pixels_.pixels.empty()) return;
   int x0 = std::max(region.x - padding_, 0), y0 = std::max(region.y - padding_, 0);
   int x1 = std::min(region.x + region.width + padding_, pixels_.width);
   int y1 = std::min(region.y + region.height + padding_, pixels_.height);

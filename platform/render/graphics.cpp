@@ -26,6 +26,7 @@ struct GraphicsState {
   uint64_t listFrame = ~uint64_t{0};
   std::vector<Step> steps;
   bool installed = false;
+  bool drawing = true;
   std::vector<std::function<void()>> deviceListeners;
   std::vector<Pass> passScratch;
   TextureId nextProvisional = 0xC0000000u;
@@ -39,6 +40,10 @@ GraphicsState& G() {
 
 void RunDrawSteps() {
   auto& g = G();
+  if (!g.drawing) {
+    Graphics::FrameList();
+    return;
+  }
   Painter& painter = Graphics::FramePainter();
   for (size_t i = 0; i < g.steps.size(); ++i) g.steps[i].run(painter);
 }
@@ -93,6 +98,9 @@ void Graphics::AddDrawStep(int order, std::function<void(Painter&)> step) {
       std::upper_bound(steps.begin(), steps.end(), order, [](int o, const Step& s) { return o < s.order; });
   steps.insert(at, Step{order, std::move(step)});
 }
+
+void Graphics::SetDrawing(bool drawing) { G().drawing = drawing; }
+bool Graphics::Drawing() { return G().drawing; }
 
 void Graphics::Install() {
   auto& g = G();

@@ -37,7 +37,7 @@ struct Entry {
 };
 
 struct Registry {
-  Atlas atlas{2048, 1};
+  Atlas atlas{4096, 1};
   std::vector<Folder> folders;
   // Null entries remember ids that failed, so a missing sprite costs one look-up a frame.
   std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> sprites;

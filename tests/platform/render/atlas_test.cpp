@@ -6,6 +6,7 @@
 #include "platform/render/bitmaps.h"
 #include "platform/render/graphics.h"
 #include "platform/render/sprites.h"
+#include "platform/scene/world.h"
 
 using namespace engine;
 using namespace engine::render;
@@ -111,4 +112,35 @@ TEST(Atlas, SpritesMadeHeadlessTakeTheRealTextureWhenADeviceArrives) {
   EXPECT_EQ(white->texture, 5u);
   EXPECT_EQ(Sprites::SoftCircle()->texture, 5u);  // same page
   Graphics::SetDevice(nullptr);
+}
+
+TEST(Atlas, ARunThatNeverDrawsPacksTheSamePlacesWithoutPixelsAndRunsNoDrawStep) {
+  Atlas drawn(64, 1);
+  AtlasRegion expected[] = {drawn.Add(Bitmaps::Solid(10, 6, Color::White())),
+                            drawn.Add(Bitmaps::Solid(3, 20, Color::White()))};
+
+  Graphics::SetDrawing(false);
+  int stepsRun = 0;
+  Graphics::AddDrawStep(0, [&](Painter& painter) {
+    ++stepsRun;
+    painter.Rectangle(1, {0, 0, 4, 4}, {0, 0, 1, 1}, Color::White());
+  });
+  Atlas undrawn(64, 1);
+  AtlasRegion made[] = {undrawn.Add(Bitmaps::Solid(10, 6, Color::White())),
+                        undrawn.Add(Bitmaps::Solid(3, 20, Color::White()))};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(made[i].x, expected[i].x);
+    EXPECT_EQ(made[i].y, expected[i].y);
+    EXPECT_FLOAT_EQ(made[i].uv.width, expected[i].uv.width);
+  }
+  EXPECT_EQ(undrawn.Page(0).Width(), 64);
+  EXPECT_TRUE(undrawn.Page(0).Pixels().pixels.empty());
+  World::Tick(1 / 60.0f);
+  EXPECT_EQ(stepsRun, 0);
+  EXPECT_TRUE(Graphics::FrameList().batches.empty());
+
+  Graphics::SetDrawing(true);
+  World::Tick(1 / 60.0f);
+  EXPECT_EQ(stepsRun, 1);
+  EXPECT_EQ(Graphics::FrameList().batches.size(), 1u);
 }

@@ -91,7 +91,7 @@ TEST_F(GlyphCacheTest, QuadsUseTheAtlasPageOfTheDevice) {
   Graphics::SetDevice(&device);
   EXPECT_NE(Fonts::Generation(), generation);
   TextMesh mesh = TextMesh::Build(Lay("ab<size=80>c", 40), font_, 1, 0, {});
-  ASSERT_EQ(device.created, (std::vector<int>{2048}));
+  ASSERT_EQ(device.created, (std::vector<int>{4096}));
   for (const auto& quad : mesh.Quads()) EXPECT_EQ(quad.texture, device.next - 1);
   Graphics::SetDevice(nullptr);
 }
