@@ -18,6 +18,7 @@
 #include "scenes/main/main_scene.h"
 #include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/pets/pet_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/screens/battle_pass/battle_pass_popup_view.h"
 #include "scenes/screens/offer/weapon_offer_popup_view.h"
@@ -45,6 +46,7 @@ void RegisterAll() {
   popups::RegisterPopupTemplates();
   screens::RegisterBattlePassTemplates();
   screens::RegisterWeaponOfferTemplates();
+  pets::RegisterPetTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);
