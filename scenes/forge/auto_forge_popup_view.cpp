@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -146,37 +148,44 @@ void BuildAutoForgePopup(Object& root) {
   Object& panel = PanelWithoutClose(root, "Auto forge", {1000, 1660});
   popup.closeButton = &CloseButton(panel);
 
-  // Between the hammer row and Start, the two lists stand in one centred column: rarities the forge
-  // level cannot roll are hidden, and the column closes up around the rows that are shown.
-  Object& column = Object::CreateUI("filters", &panel);
-  kit::Fill({30, 190, 30, 258}).Apply(*column.Rect(), {0, 0});
-  auto& stack = column.Add<engine::VerticalLayoutGroup>();
+  // Between the hammer row and Start, the two lists stand in one centred column of the panel: rarities
+  // the forge level cannot roll are hidden, and the column closes up around the rows that are shown. The
+  // panel's other parts keep their own places.
+  auto& stack = panel.Add<engine::VerticalLayoutGroup>();
+  stack.SetPadding({30, 30, 258, 190});
   stack.SetSpacing(20);
   stack.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
   stack.SetChildControlHeight(true);
+  std::vector<Object*> placed(panel.Children().begin(), panel.Children().end());
 
   Object& caption =
-      kit::Label(column, "rarityCaption", "Keep these rarities", kit::Center().Size({900, 56}), 38).Owner();
+      kit::Label(panel, "rarityCaption", "Keep these rarities", kit::Center().Size({900, 56}), 38).Owner();
   caption.Add<engine::LayoutElement>().SetPreferredHeight(56);
-  Object& rarities = TwoColumnGrid(column, "rarities", kRowSize);
+  Object& rarities = TwoColumnGrid(panel, "rarities", kRowSize);
   for (int i = 0; i < kRarityRows; ++i)
     popup.rarityElementUIList.push_back(&RarityRow(rarities, i, kit::Center().Size(kRowSize)));
 
-  kit::KitButton& filter = kit::NeutralButton(column, "filterStatButton", "Only with these sub-stats",
+  kit::KitButton& filter = kit::NeutralButton(panel, "filterStatButton", "Only with these sub-stats",
                                               kit::Center().Size({900, 100}));
   filter.Owner().Add<engine::LayoutElement>().SetPreferredHeight(100);
   popup.filterStatButton = &SelectButton(filter, ButtonColor::Go, ButtonColor::Neutral);
   constexpr Vec2 kSubStatSize{kRowSize.x, 82};
-  Object& subStats = TwoColumnGrid(column, "subStats", kSubStatSize);
+  Object& subStats = TwoColumnGrid(panel, "subStats", kSubStatSize);
   for (int i = 0; i < kSubStatRows; ++i)
     popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, kit::Center().Size(kSubStatSize)));
 
   popup.lootButton = &kit::PrimaryButton(panel, "lootButton", "Start", kit::Bottom(36).Size({460, 132}));
+  placed.push_back(&popup.lootButton->Owner());
   // After the auto button's own hint, the hint points at Start.
   hud::AddPrerequisiteTutorial(popup.lootButton->Owner(), hud::TutorialType::AutoLootButton,
                                {hud::TutorialType::AutoButton});
   // Built last, so that the open options cover the rest of the popup.
   BuildHammerOptions(panel, popup);
+  for (Object* child : panel.Children())
+    if (std::find(placed.begin(), placed.end(), child) != placed.end() || child->Name().starts_with("hammer"))
+      (child->Get<engine::LayoutElement>() ? *child->Get<engine::LayoutElement>()
+                                           : child->Add<engine::LayoutElement>())
+          .SetIgnoreLayout(true);
 }
 
 }  // namespace scenes::forge
