@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "game/screens/forge/auto_forge_popup.h"
 #include "game/screens/tabs/custom_button.h"
+#include "platform/canvas/box_layout_group.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/grid_layout_group.h"
+#include "platform/canvas/layout_element.h"
 #include "platform/render/sprites.h"
 #include "scenes/forge/button_color_view.h"
 #include "scenes/forge/forge_templates.h"
@@ -73,10 +78,16 @@ Games::AutoSubStatElementUI& SubStatRow(Object& parent, int index, const Placeme
   return ui;
 }
 
-// Rows two to a line from the top of `grid`, `pitch` apart.
-Placement GridCell(int index, float pitch) {
-  const float x = index % 2 == 0 ? -kRowSize.x / 2 - 8 : kRowSize.x / 2 + 8;
-  return Placement::At({0.5f, 1}, {0.5f, 1}, {x, -(index / 2) * pitch}).Size(kRowSize);
+// Rows two to a line, in the order they are added; hidden rows take no cell.
+Object& TwoColumnGrid(Object& parent, std::string name, Vec2 cell) {
+  Object& o = Object::CreateUI(std::move(name), &parent);
+  kit::Center().Size({2 * cell.x + 16, 0}).Apply(*o.Rect(), {0, 0});
+  auto& grid = o.Add<engine::GridLayoutGroup>();
+  grid.SetCellSize(cell);
+  grid.SetSpacing({16, 8});
+  grid.SetConstraint(engine::GridConstraint::FixedColumnCount, 2);
+  grid.SetChildAlignment(engine::ChildAlignment::UpperCenter);
+  return o;
 }
 
 void BuildHammerOptions(Object& panel, Games::AutoForgePopup& popup) {
@@ -137,26 +148,44 @@ void BuildAutoForgePopup(Object& root) {
   Object& panel = PanelWithoutClose(root, "Auto forge", {1000, 1660});
   popup.closeButton = &CloseButton(panel);
 
-  kit::Label(panel, "rarityCaption", "Keep these rarities", kit::Top(258).Size({900, 56}), 38);
-  Object& rarities = Object::CreateUI("rarities", &panel);
-  kit::TopBand(500, 320, 30).Apply(*rarities.Rect(), {0, 0});
+  // Between the hammer row and Start, the two lists stand in one centred column of the panel: rarities
+  // the forge level cannot roll are hidden, and the column closes up around the rows that are shown. The
+  // panel's other parts keep their own places.
+  auto& stack = panel.Add<engine::VerticalLayoutGroup>();
+  stack.SetPadding({30, 30, 258, 190});
+  stack.SetSpacing(20);
+  stack.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
+  stack.SetChildControlHeight(true);
+  std::vector<Object*> placed(panel.Children().begin(), panel.Children().end());
+
+  Object& caption =
+      kit::Label(panel, "rarityCaption", "Keep these rarities", kit::Center().Size({900, 56}), 38).Owner();
+  caption.Add<engine::LayoutElement>().SetPreferredHeight(56);
+  Object& rarities = TwoColumnGrid(panel, "rarities", kRowSize);
   for (int i = 0; i < kRarityRows; ++i)
-    popup.rarityElementUIList.push_back(&RarityRow(rarities, i, GridCell(i, 100)));
+    popup.rarityElementUIList.push_back(&RarityRow(rarities, i, kit::Center().Size(kRowSize)));
 
   kit::KitButton& filter = kit::NeutralButton(panel, "filterStatButton", "Only with these sub-stats",
-                                              kit::Top(830).Size({900, 100}));
+                                              kit::Center().Size({900, 100}));
+  filter.Owner().Add<engine::LayoutElement>().SetPreferredHeight(100);
   popup.filterStatButton = &SelectButton(filter, ButtonColor::Go, ButtonColor::Neutral);
-  Object& subStats = Object::CreateUI("subStats", &panel);
-  kit::TopBand(460, 950, 30).Apply(*subStats.Rect(), {0, 0});
+  constexpr Vec2 kSubStatSize{kRowSize.x, 82};
+  Object& subStats = TwoColumnGrid(panel, "subStats", kSubStatSize);
   for (int i = 0; i < kSubStatRows; ++i)
-    popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, GridCell(i, 90).Size({kRowSize.x, 82})));
+    popup.subStatElementUIList.push_back(&SubStatRow(subStats, i, kit::Center().Size(kSubStatSize)));
 
   popup.lootButton = &kit::PrimaryButton(panel, "lootButton", "Start", kit::Bottom(36).Size({460, 132}));
+  placed.push_back(&popup.lootButton->Owner());
   // After the auto button's own hint, the hint points at Start.
   hud::AddPrerequisiteTutorial(popup.lootButton->Owner(), hud::TutorialType::AutoLootButton,
                                {hud::TutorialType::AutoButton});
   // Built last, so that the open options cover the rest of the popup.
   BuildHammerOptions(panel, popup);
+  for (Object* child : panel.Children())
+    if (std::find(placed.begin(), placed.end(), child) != placed.end() || child->Name().starts_with("hammer"))
+      (child->Get<engine::LayoutElement>() ? *child->Get<engine::LayoutElement>()
+                                           : child->Add<engine::LayoutElement>())
+          .SetIgnoreLayout(true);
 }
 
 }  // namespace scenes::forge

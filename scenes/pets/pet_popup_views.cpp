@@ -51,7 +51,7 @@ class EquipLook : public Korvex::Core::UI::BaseSelectView {
 void BuildPetDetailPopup(Object& root) {
   root.SetName("PetDetailPopup");
   auto& popup = root.Add<Games::PetDetailPopup>();
-  Object& panel = forge::PanelWithoutClose(root, "Pet", {920, 1120});
+  Object& panel = forge::PanelWithoutClose(root, "Pet", {920, 1040});
   popup.closeButton = &forge::CloseButton(panel);
 
   popup.petElementUI = &PetCell(panel, "petElementUI", kit::TopLeft({50, 150}), 250);
@@ -122,7 +122,8 @@ void BuildPetSummonResultPopup(Object& root) {
   grid.SetCellSize(kCardSize);
   grid.SetSpacing({12, 14});
   grid.SetConstraint(engine::GridConstraint::FixedColumnCount, kCardColumns);
-  grid.SetChildAlignment(engine::ChildAlignment::UpperCenter);
+  // Fewer cards than the five rows hold sit in the middle of the inset, not at its top.
+  grid.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
   popup.itemParent = &parent;
   popup.itemPrefab = engine::Templates::Find(kSummonCardTemplate);
   // A tap anywhere on the cards shows them all at once.
@@ -136,7 +137,7 @@ void BuildPetSummonResultPopup(Object& root) {
 void BuildPetRarityInfoPopup(Object& root) {
   root.SetName("PetRarityInfoPopup");
   auto& popup = root.Add<Games::PetRarityInfoPopup>();
-  Object& panel = forge::PanelWithoutClose(root, "Summon odds", {900, 1000});
+  Object& panel = forge::PanelWithoutClose(root, "Summon odds", {900, 860});
   popup.closeButton = &forge::CloseButton(panel);
   kit::Label(panel, "levelCaption", "Summon level",
              Placement::At({0.22f, 1}, {0.5f, 1}, {0, -150}).Size({340, 60}), 38);
