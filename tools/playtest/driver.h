@@ -76,6 +76,13 @@ class Driver {
   std::optional<std::string> Services(const std::vector<std::string>& words, const std::string& line);
   // Prints the analytics events recorded since the last call, exactly as events.jsonl holds them.
   std::optional<std::string> Events();
+  // Stores TEXT as it stands, without encrypting it: a value the game cannot read.
+  std::optional<std::string> SetRaw(const std::string& key, const std::string& text);
+  // Fails when a balance, a key count or another stored count is negative, when the fight has not moved
+  // for `stallSeconds` of game time, or when one forge has run for more than 30 s.
+  std::optional<std::string> Healthy(double stallSeconds);
+  // Notes, twice a game second, whether the fight and the forge move on.
+  void Watch();
 
   void PressAt(engine::Vec2 canvasPoint);
   // Quits as closing the window does and runs the rest of the script in a new process on the same save,
@@ -95,6 +102,13 @@ class Driver {
   bool errorsAsked_ = false;
   std::vector<std::string> logLines_;
   std::mt19937_64 monkeyRandom_;
+  // What `Watch` saw: game seconds run, the fight's last look and since when it holds, and since when the
+  // current forge runs (negative while none runs).
+  double playedSeconds_ = 0;
+  int watchFrame_ = 0;
+  std::string fightLook_;
+  double fightSince_ = 0;
+  double forgingSince_ = -1;
 };
 
 }  // namespace playtest
