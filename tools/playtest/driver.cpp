@@ -40,6 +40,7 @@
 #include "platform/storage/preference_store.h"
 #include "scenes/scenes.h"
 #include "tools/playtest/object_path.h"
+#include "ui/ui_popup.h"
 
 namespace playtest {
 
@@ -235,6 +236,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     need(1);
     return Set(words[1], RestAfter(line, 2));
   }
+  if (cmd == "setraw") {
+    need(1);
+    return SetRaw(words[1], RestAfter(line, 2));
+  }
   if (cmd == "get") {
     need(1);
     return Get(words[1], words.size() > 2 ? std::optional<std::string>(RestAfter(line, 2)) : std::nullopt);
@@ -336,10 +341,6 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "logged") {
     need(1);
     return Logged(RestAfter(line, 1));
-  }
-  if (cmd == "setraw") {
-    need(1);
-    return SetRaw(words[1], RestAfter(line, 2));
   }
   if (cmd == "healthy") return Healthy(words.size() > 1 ? std::stod(words[1]) : 120.0);
   return "unknown command";
@@ -725,12 +726,14 @@ void Driver::Watch() {
     fightLook_ = look;
     fightSince_ = playedSeconds_;
   }
+  // A forge waits while a result popup is open: that is the player's turn, not a stall.
   bool forging = false;
-  for (Object* root : engine::World::ActiveScene().Roots())
-    root->Walk(false, [&](const Object& o) {
-      if (auto* forge = o.Get<Games::ForgeUI>(); forge && forge->IsForging()) forging = true;
-      return !forging;
-    });
+  if (!Korvex::Core::UI::UIPopup<>::IsPopupOn())
+    for (Object* root : engine::World::ActiveScene().Roots())
+      root->Walk(false, [&](const Object& o) {
+        if (auto* forge = o.Get<Games::ForgeUI>(); forge && forge->IsForging()) forging = true;
+        return !forging;
+      });
   if (!forging)
     forgingSince_ = -1;
   else if (forgingSince_ < 0)

@@ -7,13 +7,14 @@
 //   kills    the process killed at random moments; the save left behind must start without an error
 //   records  each save record replaced in turn by garbage, wrong types and extreme values; the game must
 //            neither crash nor hang, and must keep the other records
+//   disk     the save's files may not grow: saving fails with a logged error, and the save stays whole
 //
 // node tools/safety/safety.mjs MODE... [--playtest PATH] [--short] [--hours H] [--seeds N] [--kills N]
 //                                      [--jobs N] [--verbose]
-// `all` runs the three. `--short` is the quick form that the tests run. The exit status is 1 when anything
+// `all` runs the four. `--short` is the quick form that the tests run. The exit status is 1 when anything
 // failed.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -47,11 +48,11 @@ function parseArgs(argv) {
     else if (a === '--kills') options.kills = Number(value());
     else if (a === '--jobs') options.jobs = Number(value());
     else if (a === '--verbose') options.verbose = true;
-    else if (['monkey', 'kills', 'records', 'all'].includes(a)) options.modes.push(a);
+    else if (['monkey', 'kills', 'records', 'disk', 'all'].includes(a)) options.modes.push(a);
     else throw new Error(`unknown argument ${a}`);
   }
-  if (options.modes.includes('all')) options.modes = ['monkey', 'kills', 'records'];
-  if (!options.modes.length) throw new Error('name a mode: monkey, kills, records or all');
+  if (options.modes.includes('all')) options.modes = ['monkey', 'kills', 'records', 'disk'];
+  if (!options.modes.length) throw new Error('name a mode: monkey, kills, records, disk or all');
   return options;
 }
 
@@ -65,11 +66,15 @@ const sanitizerPattern = /ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime e
 
 // Runs one script on a save folder. Resolves with what the process said and how it ended; a run past its
 // time limit is killed and counted as a hang. `killAfterMs` kills it on purpose at that moment.
-function play(options, { script, save, seed = 1, timeoutMs = 600000, killAfterMs }) {
-  const file = join(save, `script-${process.hrtime.bigint()}.pt`);
+// `fileSizeKb` limits the size of every file the process writes, as a full disk does.
+function play(options, { script, save, seed = 1, timeoutMs = 600000, killAfterMs, fileSizeKb }) {
+  const file = join(tmpdir(), `bb-safety-script-${process.pid}-${process.hrtime.bigint()}.pt`);
   writeFileSync(file, script.join('\n') + '\n');
+  const args = ['--save', save, '--seed', String(seed), '--now', String(kNow), file];
+  const [command, commandArgs] = fileSizeKb === undefined ? [options.playtest, args]
+    : ['bash', ['-c', `trap '' XFSZ; ulimit -f ${fileSizeKb}; exec "$0" "$@"`, options.playtest, ...args]];
   return new Promise((resolve) => {
-    const child = spawn(options.playtest, ['--save', save, '--seed', String(seed), '--now', String(kNow), file],
+    const child = spawn(command, commandArgs,
       { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'] });
     let stdout = '', stderr = '', hung = false, killed = false;
     child.stdout.on('data', (d) => { stdout += d; });
@@ -178,7 +183,23 @@ async function kills(options) {
     }
     rmSync(save, { recursive: true, force: true });
   });
-  console.log(`kills: ${total} kills, ${((Date.now() - started) / 1000).toFixed(0)} s, ${failures.length} failed`);
+  // A kill while the chest shakes, after the brick is paid and before the item is rolled: the next start
+  // gives the brick back.
+  const purchases = options.short ? 1 : 20;
+  for (let p = 0; p < purchases; ++p) {
+    const save = newSave();
+    const wait = (0.1 + 1.8 * random()).toFixed(2);
+    const cut = await play(options, { script: ['start', 'tap LootForgeButton', `wait ${wait}`, 'kill'], save });
+    let what = fault(cut);
+    if (!what) {
+      const check = await play(options, { script: ['start', 'get resources_key_Brick 150', 'healthy'], save, seed: p });
+      what = fault(check);
+    }
+    if (what) failures.push(`a kill ${wait} s into a forge: ${what}`);
+    if (options.verbose || what) console.log(`kill ${wait} s into a forge: ${what ?? 'ok'}`);
+    rmSync(save, { recursive: true, force: true });
+  }
+  console.log(`kills: ${total} kills, ${purchases} in a forge, ${((Date.now() - started) / 1000).toFixed(0)} s, ${failures.length} failed`);
   return failures;
 }
 
@@ -243,11 +264,24 @@ function recordCases(key, record) {
   return cases;
 }
 
-// The short form keeps every whole-record case and a spread of the field cases.
-function pickShort(cases) {
-  const whole = cases.filter((c) => WHOLE.some(([w]) => w === c.what) || c.raw);
-  const fields = cases.filter((c) => !whole.includes(c));
-  return [...whole.filter((_, i) => i % 3 === 0), ...fields.filter((_, i) => i % 9 === 0)];
+// The short form spoils several records in one run: six runs, each with one bad form of five records,
+// spread over the whole-record, field and digger cases.
+function shortGroups(cases) {
+  const byKey = RECORDS.map((key) => cases.filter((c) => c.key === key));
+  const groups = [];
+  for (let g = 0; g < 6; ++g) {
+    const group = [];
+    for (let r = 0; r < 5; ++r) {
+      const list = byKey[(g * 5 + r) % RECORDS.length];
+      const kinds = ['garbage', 'a null entry', 'the digger', 'the lowest int', 'an unknown id', 'a string',
+        'undecrypt', 'huge', 'null', 'wrong entries', '-1'];
+      const wanted = kinds[(g * 5 + r) % kinds.length];
+      const fitting = list.filter((c) => c.what.includes(wanted) || (wanted === 'undecrypt' && c.raw));
+      group.push(fitting.length ? fitting[g % fitting.length] : list[(g * 7 + r * 13) % list.length]);
+    }
+    groups.push(group);
+  }
+  return groups;
 }
 
 // Whether a record read after the start is the one a sound save holds then. Counts that play moves on in a
@@ -276,8 +310,8 @@ function sameRecord(a, b) {
 }
 
 async function records(options) {
-  let cases = RECORDS.flatMap((key) => recordCases(key, lateSave[key]));
-  if (options.short) cases = pickShort(cases);
+  const all = RECORDS.flatMap((key) => recordCases(key, lateSave[key]));
+  const cases = options.short ? shortGroups(all) : all.map((c) => [c]);
   const started = Date.now();
   const reads = RECORDS.map((key) => `get ${key}`);
   const afterStart = ['start', 'wait 1', ...reads];
@@ -289,32 +323,57 @@ async function records(options) {
   if (referenceFault) return [`the sound late save: ${referenceFault}`];
   const kept = reference.stdout.split('\n').slice(0, RECORDS.length);
   const failures = [];
-  await inParallel(cases, options.jobs, async (c) => {
+  await inParallel(cases, options.jobs, async (group) => {
     const save = newSave();
-    const sound = lateSaveLines(Object.fromEntries(Object.entries(lateSave).filter(([k]) => k !== c.key)));
-    const bad = `${c.raw ? 'setraw' : 'set'} ${c.key} ${c.text}`;
-    const script = [...sound, bad, ...afterStart, 'monkey 20', ...(options.short ? [] : ['restart 60', 'start', 'monkey 20'])];
+    const spoilt = new Set(group.map((c) => c.key));
+    const sound = lateSaveLines(Object.fromEntries(Object.entries(lateSave).filter(([k]) => !spoilt.has(k))));
+    const bad = group.map((c) => `${c.raw ? 'setraw' : 'set'} ${c.key} ${c.text}`);
+    const script = [...sound, ...bad, ...afterStart, 'monkey 20', 'restart 60', 'start', 'monkey 20'];
     const run = await play(options, { script, save, seed: 3, timeoutMs: 180000 });
     let what = fault(run, { errorsAllowed: true });
     if (!what) {
       // The reads are the first lines the run prints.
       const got = run.stdout.split('\n').filter((l) => !l.startsWith('FAILED:')).slice(0, RECORDS.length);
-      const lost = RECORDS.filter((key, i) => key !== c.key && !sameRecord(got[i], kept[i]));
+      const lost = RECORDS.filter((key, i) => !spoilt.has(key) && !sameRecord(got[i], kept[i]));
       if (lost.length) what = `other records changed: ${lost.join(', ')}`;
     }
-    const name = `${c.key}, ${c.what}`;
+    const name = group.map((c) => `${c.key}, ${c.what}`).join('; ');
     if (what) failures.push(`${name}: ${what}`);
     if (options.verbose || what) console.log(`records ${name}: ${what ?? 'ok'}`);
     rmSync(save, { recursive: true, force: true });
   });
-  console.log(`records: ${cases.length} bad records, ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
+  console.log(`records: ${all.length} bad forms, ${cases.length} runs, ${((Date.now() - started) / 1000).toFixed(0)} s, ` +
     `${failures.length} failed`);
+  return failures;
+}
+
+// A full disk: once the save cannot grow, the game logs that saving failed and plays on; the next start,
+// with room again, finds a whole save.
+async function disk(options) {
+  const started = Date.now();
+  const save = newSave();
+  const failures = [];
+  const setup = await play(options, { script: [...lateSaveLines(), 'start', 'wait 2'], save });
+  let what = fault(setup);
+  if (!what) {
+    const largest = Math.max(...readdirSync(save).map((f) => statSync(join(save, f)).size));
+    const full = await play(options, {
+      script: ['start', 'monkey 60', 'logged Saving to'], save, fileSizeKb: Math.ceil(largest / 1024) + 16 });
+    what = fault(full);
+  }
+  if (!what) {
+    const after = await play(options, { script: ['start', 'wait 2', 'healthy'], save });
+    what = fault(after);
+  }
+  if (what) failures.push(`a full disk: ${what}`);
+  console.log(`disk: ${((Date.now() - started) / 1000).toFixed(0)} s, ${what ?? 'ok'}`);
+  rmSync(save, { recursive: true, force: true });
   return failures;
 }
 
 const options = parseArgs(process.argv.slice(2));
 const failures = [];
-for (const mode of options.modes) failures.push(...await ({ monkey, kills, records })[mode](options));
+for (const mode of options.modes) failures.push(...await ({ monkey, kills, records, disk })[mode](options));
 if (failures.length) {
   console.log(`\n${failures.length} failure(s):`);
   for (const f of failures) console.log(`  ${f}`);
