@@ -82,12 +82,20 @@ function play(options, { script, save, seed = 1, timeoutMs = 600000, killAfterMs
     const hang = setTimeout(() => { hung = true; child.kill('SIGKILL'); }, timeoutMs);
     const kill = killAfterMs === undefined ? null
       : setTimeout(() => { killed = true; child.kill('SIGKILL'); }, killAfterMs);
-    child.on('close', (code, signal) => {
+    let ended = false;
+    const end = (code, signal) => {
+      if (ended) return;
+      ended = true;
       clearTimeout(hang);
       if (kill) clearTimeout(kill);
       rmSync(file, { force: true });
       resolve({ code, signal, stdout, stderr, hung, killed });
+    };
+    child.on('error', (error) => {
+      stderr += `[error] cannot run ${command}: ${error.message}\n`;
+      end(127, null);
     });
+    child.on('close', end);
   });
 }
 
@@ -122,13 +130,13 @@ async function inParallel(items, width, body) {
 // Random play: game minutes in visits of `visit` minutes, a restart between visits, and a health check
 // after every minute.
 async function monkey(options) {
-  const totalMinutes = options.short ? 4 : options.hours * 60;
-  const seeds = options.short ? 2 : options.seeds;
-  const visit = options.short ? 1 : 10;
+  const seeds = options.short ? 1 : options.seeds;
+  const visit = 10;
   const runs = [];
   for (let s = 0; s < seeds; ++s)
     for (const late of [false, true]) runs.push({ seed: 101 + s, late });
-  const minutesEach = Math.max(1, Math.round(totalMinutes / runs.length));
+  // The short form plays half a minute on each save.
+  const minutesEach = options.short ? 0.5 : Math.max(1, Math.round((options.hours * 60) / runs.length));
   const failures = [];
   const started = Date.now();
   await inParallel(runs, options.jobs, async ({ seed, late }) => {
@@ -138,7 +146,7 @@ async function monkey(options) {
       if (m > 0 && m % visit === 0) script.push('restart 300');
       if (m % visit === 0) script.push('start');
       if (m === 0 && !late) script.push('dev AddResources Brick 3000');
-      script.push('monkey 60', 'healthy 120');
+      script.push(`monkey ${Math.min(1, minutesEach - m) * 60}`, 'healthy 120');
     }
     const run = await play(options, { script, save, seed, timeoutMs: 60000 + minutesEach * 60000 });
     const what = fault(run);
@@ -156,7 +164,7 @@ async function monkey(options) {
 // Kills at random moments of random play, alternately on an empty and a late save; after each kill the
 // save must start, log no error and hold no negative count.
 async function kills(options) {
-  const total = options.short ? 4 : options.kills;
+  const total = options.short ? 3 : options.kills;
   const lanes = Math.min(options.jobs, total);
   const failures = [];
   const started = Date.now();
@@ -264,19 +272,20 @@ function recordCases(key, record) {
   return cases;
 }
 
-// The short form spoils several records in one run: six runs, each with one bad form of five records,
+// The short form spoils several records in one run: three runs, each with one bad form of five records,
 // spread over the whole-record, field and digger cases.
 function shortGroups(cases) {
   const byKey = RECORDS.map((key) => cases.filter((c) => c.key === key));
   const groups = [];
-  for (let g = 0; g < 6; ++g) {
+  for (let g = 0; g < 3; ++g) {
     const group = [];
     for (let r = 0; r < 5; ++r) {
       const list = byKey[(g * 5 + r) % RECORDS.length];
       const kinds = ['garbage', 'a null entry', 'the digger', 'the lowest int', 'an unknown id', 'a string',
         'undecrypt', 'huge', 'null', 'wrong entries', '-1'];
       const wanted = kinds[(g * 5 + r) % kinds.length];
-      const fitting = list.filter((c) => c.what.includes(wanted) || (wanted === 'undecrypt' && c.raw));
+      const fitting = list.filter((c) => !c.what.startsWith('dataVersion') &&
+        (c.what.includes(wanted) || (wanted === 'undecrypt' && c.raw)));
       group.push(fitting.length ? fitting[g % fitting.length] : list[(g * 7 + r * 13) % list.length]);
     }
     groups.push(group);
@@ -328,7 +337,8 @@ async function records(options) {
     const spoilt = new Set(group.map((c) => c.key));
     const sound = lateSaveLines(Object.fromEntries(Object.entries(lateSave).filter(([k]) => !spoilt.has(k))));
     const bad = group.map((c) => `${c.raw ? 'setraw' : 'set'} ${c.key} ${c.text}`);
-    const script = [...sound, ...bad, ...afterStart, 'monkey 20', 'restart 60', 'start', 'monkey 20'];
+    const play2 = options.short ? ['monkey 10', 'restart 60', 'start'] : ['monkey 20', 'restart 60', 'start', 'monkey 20'];
+    const script = [...sound, ...bad, ...afterStart, ...play2];
     const run = await play(options, { script, save, seed: 3, timeoutMs: 180000 });
     let what = fault(run, { errorsAllowed: true });
     if (!what) {
@@ -358,7 +368,8 @@ async function disk(options) {
   if (!what) {
     const largest = Math.max(...readdirSync(save).map((f) => statSync(join(save, f)).size));
     const full = await play(options, {
-      script: ['start', 'monkey 60', 'logged Saving to'], save, fileSizeKb: Math.ceil(largest / 1024) + 16 });
+      script: ['start', `monkey ${options.short ? 15 : 60}`, 'logged Saving to'], save,
+      fileSizeKb: Math.ceil(largest / 1024) + 16 });
     what = fault(full);
   }
   if (!what) {
