@@ -16,11 +16,14 @@
 #include "scenes/kit/text_style.h"
 #include "scenes/loading/loading_screen.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/pets/pet_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/screens/battle_pass/battle_pass_popup_view.h"
 #include "scenes/screens/offer/weapon_offer_popup_view.h"
 #include "scenes/screens/tabs/tab_screens.h"
+#include "scenes/wings/wing_screen_view.h"
 
 namespace scenes {
 
@@ -38,9 +41,12 @@ void RegisterAll() {
   dungeon::RegisterDungeonPopups();
   hud::RegisterFlyToTemplates();
   overlays::RegisterBattleOverlayTemplates();
+  mining::RegisterMiningTemplates();
+  wings::RegisterWingTemplates();
   popups::RegisterPopupTemplates();
   screens::RegisterBattlePassTemplates();
   screens::RegisterWeaponOfferTemplates();
+  pets::RegisterPetTemplates();
   // The kit's showcase stays registered for its own scenarios.
   engine::World::RegisterScene(kit::kShowcaseScene, kit::BuildKitShowcase);
   engine::World::RegisterScene(kLoadingScene, BuildLoadingScene);

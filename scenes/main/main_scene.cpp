@@ -34,7 +34,9 @@
 #include "scenes/hud/top_bar_view.h"
 #include "scenes/hud/tutorial_marks.h"
 #include "scenes/kit/kit.h"
+#include "scenes/mining/mining_templates.h"
 #include "scenes/overlays/battle_overlays.h"
+#include "scenes/pets/pet_templates.h"
 #include "scenes/popups/popup_templates.h"
 #include "scenes/screens/tabs/tab_screens.h"
 
@@ -99,11 +101,7 @@ void MarkTabs(Object& tabs) {
   hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});
   hud::AddRedDot(wings, {HandleNotifyType::CanMining});
   hud::AddFlyDestination(wings, DestinationType::RwMining);
-  Object& pets = *tabs.Find("Tabs/CompanionScreen");
-  hud::AddPetFeatureLock(pets, {FeatureUnlockByType::ByDungeonZombie, 0});
-  hud::AddRedDot(pets, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
-                        HandleNotifyType::CanQuickEquipPet});
-  hud::AddFlyDestination(pets, DestinationType::RwPet);
+  pets::MarkPetTab(*tabs.Find("Tabs/CompanionScreen"));
 }
 
 // The battle camera is the gameplay camera of canvas effects, and it keeps the whole arena in the field.
@@ -132,6 +130,8 @@ void BuildMainScene() {
   // ends on the inventory's top edge.
   Object& field = overlays::BuildBattleOverlays(screen, hud::kFieldBottom, hud::kTopBarHeight);
   FrameTheFight(battle, field);
+  // The mine's shaft lies beside the arena, filmed by its own camera for the mining popup.
+  mining::BuildMiningWorld();
   Object& tabs = screens::BuildTabScreens(screen);
   // The gameplay tab's view holds the inventory and, under it, the forge.
   MarkTabs(tabs);
@@ -142,6 +142,7 @@ void BuildMainScene() {
   popups::BuildFlyingChest(gameplayView, hud::kFieldBottom, hud::kTopBarHeight);
   popups::BuildMasteryButton(gameplayView, *gameplayView.Get<Games::GamePlayScreen>(), hud::kTopBarHeight);
   dungeon::BuildDungeonScreen(*tabs.Find("views/DungeonScreenView"));
+  pets::BuildPetScreen(*tabs.Find("views/CompanionScreenView"));
   // The top bar stays above every tab (it switches its counter by tab); the overlay layers come last, in
   // front of everything.
   hud::BuildTopBar(screen);

@@ -334,6 +334,7 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     Frame();
     return std::nullopt;
   }
+  if (cmd == "mine") return Mine(words);
   if (cmd == "monkey") {
     need(1);
     return Monkey(std::stod(words[1]));

@@ -84,6 +84,10 @@ class Driver {
   // Notes, twice a game second, whether the fight and the forge move on.
   void Watch();
 
+  // The mine: taps on a cell of the shaft's picture, waits for the digger, compares the drawn blocks
+  // with the record, and digs at random (mine_commands.cpp).
+  std::optional<std::string> Mine(const std::vector<std::string>& words);
+
   void PressAt(engine::Vec2 canvasPoint);
   // Quits as closing the window does and runs the rest of the script in a new process on the same save,
   // whose clock starts `secondsAway` after this one stopped.

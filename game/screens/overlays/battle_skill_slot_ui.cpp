@@ -3,6 +3,7 @@
 #include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/skills/i_battle_skill.h"
 #include "game/screens/finders/existing.h"
+#include "game/screens/red_dot/feature_unlock_item.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/render/sprites.h"
 
@@ -51,7 +52,19 @@ void BattleSkillSlotUI::OnClickCastButton() {
 
 void BattleSkillSlotUI::HandleEmptySlot(BattleSkillType type) {
   if (type != BattleSkillType::Companion && type != BattleSkillType::Pet) return;
-  if (ScreenManager* screens = Existing<ScreenManager>()) screens->OpenScreen(ScreenType::CompanionScreen);
+  ScreenManager* screens = Existing<ScreenManager>();
+  if (!screens) return;
+  // The slot is a second way to the companion tab, not a way round its lock: while the tab's button is
+  // locked, the slot says what unlocks it, as the tab does.
+  for (const ViewWithButton& tab : screens->tabs) {
+    if (tab.screenType != ScreenType::CompanionScreen || !tab.btn) continue;
+    FeatureUnlockItem* lock = tab.btn->Owner().GetInChildren<FeatureUnlockItem>(true);
+    if (lock && !lock->IsDestroying() && !lock->IsUnlocked()) {
+      lock->ShowLockFeature();
+      return;
+    }
+  }
+  screens->OpenScreen(ScreenType::CompanionScreen);
 }
 
 }  // namespace Games

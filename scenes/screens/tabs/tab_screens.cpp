@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/screens/shop/shop_view.h"
 #include "scenes/screens/tabs/gameplay_buttons.h"
+#include "scenes/wings/wing_screen_view.h"
 #include "ui/base_select_view.h"
 #include "ui/custom_select_button.h"
 #include "ui/custom_select_views.h"
@@ -61,6 +62,7 @@ void BuildTabs(Object& root) {
     auto& select = button.Owner().Add<Korvex::Core::UI::CustomSelectButton>();
     Object& view = Object::CreateUI(std::string(art.name) + "View", &views);
     view.Rect()->Stretch();
+    if (art.type == ScreenType::WingCraftScreen) wings::BuildWingCraftScreen(view);
     if (art.type == ScreenType::GamePlayScreen) {
       auto& gameplay = view.Add<Games::GamePlayScreen>();
       gameplay.screenType = art.type;
