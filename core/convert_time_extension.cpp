@@ -1,5 +1,7 @@
 #include "core/convert_time_extension.h"
 
+#include <limits>
+
 #include "platform/base/clock.h"
 #include "platform/base/numbers.h"
 #include "platform/text/text_format.h"
@@ -32,8 +34,11 @@ int64_t ConvertTimeExtension::CurrentUnixTimestamp() {
 bool ConvertTimeExtension::IsExpired(int64_t target) { return CurrentUnixTimestamp() >= target; }
 
 std::string ConvertTimeExtension::GetTimeRemaining(int64_t target) {
-  int64_t left = target - CurrentUnixTimestamp();
-  if (left <= 0) return "0s";
+  const int64_t now = CurrentUnixTimestamp();
+  if (target <= now) return "0s";
+  // Moments further apart than the integer holds (a target read from a damaged record) saturate.
+  int64_t left = 0;
+  if (__builtin_sub_overflow(target, now, &left)) left = std::numeric_limits<int64_t>::max();
   return ToAbbreviatedString(static_cast<double>(left));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -16,7 +17,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/encrypt_utils.h"
+#include "core/time_manager.h"
+#include "game/battle/controller/battle_controller.h"
+#include "game/battle/units/base_character.h"
 #include "game/data/dev/hack_game.h"
+#include "game/data/player/player_model.h"
+#include "game/screens/forge/forge_ui.h"
 #include "platform/base/clock.h"
 #include "platform/base/dev_commands.h"
 #include "platform/base/log.h"
@@ -35,6 +41,7 @@
 #include "platform/storage/preference_store.h"
 #include "scenes/scenes.h"
 #include "tools/playtest/object_path.h"
+#include "ui/ui_popup.h"
 
 namespace playtest {
 
@@ -135,6 +142,7 @@ bool Driver::EnsureOpen(std::string& error) {
 void Driver::Frame() {
   engine::Clock::Advance(kStep);
   host_.Frame(kStep, false);
+  if (started_ && ++watchFrame_ % 30 == 0) Watch();
 }
 
 void Driver::Frames(double seconds) {
@@ -228,6 +236,10 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "set") {
     need(1);
     return Set(words[1], RestAfter(line, 2));
+  }
+  if (cmd == "setraw") {
+    need(1);
+    return SetRaw(words[1], RestAfter(line, 2));
   }
   if (cmd == "get") {
     need(1);
@@ -347,6 +359,7 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     need(1);
     return Logged(RestAfter(line, 1));
   }
+  if (cmd == "healthy") return Healthy(words.size() > 1 ? std::stod(words[1]) : 120.0);
   return "unknown command";
 }
 
@@ -728,6 +741,96 @@ std::optional<std::string> Driver::Event(const std::string& text) {
     if (found) return std::nullopt;
   }
   return "no analytics event since the last one read holds " + text;
+}
+
+std::optional<std::string> Driver::SetRaw(const std::string& key, const std::string& text) {
+  if (started_) return "setraw works before start only";
+  engine::PreferenceStore::Main().SetString(key, text);
+  engine::PreferenceStore::Main().Commit();
+  return std::nullopt;
+}
+
+void Driver::Watch() {
+  // Game time stands still while the game is paused; a paused fight is not a stalled one.
+  const double step = 30 * kStep * Korvex::Core::TimeManager::GameSpeed();
+  playedSeconds_ += step;
+  std::string look = fmt::format("{}", static_cast<int>(Games::BattleController::StateBattle()));
+  for (Games::BaseCharacter* unit : Games::BattleController::Characters()) {
+    if (!unit) continue;
+    engine::Vec3 at = unit->Position();
+    look += fmt::format(" {}:{}:{:.2f},{:.2f}", unit->RuntimeId(), unit->IsDie(), at.x, at.z);
+  }
+  const auto& progress = Games::Scripts::Model::PlayerModel::ProgressData();
+  look += fmt::format(" {}-{}", progress.CurrentLevel, progress.CurrentWave);
+  if (look != fightLook_) {
+    fightLook_ = look;
+    fightSince_ = playedSeconds_;
+  }
+  // A forge waits while a result popup is open: that is the player's turn, not a stall.
+  bool forging = false;
+  if (!Korvex::Core::UI::UIPopup<>::IsPopupOn())
+    for (Object* root : engine::World::ActiveScene().Roots())
+      root->Walk(false, [&](const Object& o) {
+        if (auto* forge = o.Get<Games::ForgeUI>(); forge && forge->IsForging()) forging = true;
+        return !forging;
+      });
+  if (!forging)
+    forgingSince_ = -1;
+  else if (forgingSince_ < 0)
+    forgingSince_ = playedSeconds_;
+}
+
+std::optional<std::string> Driver::Healthy(double stallSeconds) {
+  if (!started_) return "the game has not started";
+  std::vector<std::string> faults;
+  using Games::Scripts::Model::PlayerModel;
+  for (const auto& [type, balance] : PlayerModel::PlayerCurrencies())
+    if (!(balance.Value() >= 0))
+      faults.push_back(fmt::format("currency {} is {}", int(type), balance.Value()));
+  for (const auto& [type, balance] : PlayerModel::PlayerResources())
+    if (!(balance.Value() >= 0))
+      faults.push_back(fmt::format("resource {} is {}", int(type), balance.Value()));
+  // Every count a record stores is 0 or more; only a pet's slot uses -1, for none.
+  static const char* const kRecords[] = {"pl_auto_forge_data",   "pl_inventory_data", "pl_level_rarity_data",
+                                         "pl_pet_data",          "pl_wing_data",      "pl_mastery_data",
+                                         "pl_exp_boost_data",    "pl_dungeon_data",   "pl_battle_pass_data",
+                                         "pl_profile_data",      "pl_progress_data",  "pl_user_data",
+                                         "pl_battle_skill_data", "pl_mining_data",    "pl_offer_pack_data"};
+  for (const char* key : kRecords) {
+    std::optional<std::string> text;
+    try {
+      text = StoredText(key);
+    } catch (const std::exception&) {
+      faults.push_back(std::string(key) + " does not decrypt");
+      continue;
+    }
+    if (!text) continue;
+    nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
+    if (record.is_discarded()) {
+      faults.push_back(std::string(key) + " is not JSON");
+      continue;
+    }
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& v,
+                                                                              const std::string& at) {
+      if (v.is_object()) {
+        for (const auto& [name, field] : v.items()) walk(field, at + "." + name);
+      } else if (v.is_array()) {
+        for (size_t i = 0; i < v.size(); ++i) walk(v[i], at + "[" + std::to_string(i) + "]");
+      } else if (v.is_number() && v.get<double>() < 0 && !at.ends_with(".EquippedSlot")) {
+        faults.push_back(fmt::format("{}{} is {}", key, at, v.dump()));
+      }
+    };
+    walk(record, "");
+  }
+  if (playedSeconds_ - fightSince_ > stallSeconds)
+    faults.push_back(fmt::format("the fight has not moved for {:.0f} s: {}", playedSeconds_ - fightSince_,
+                                 fightLook_.substr(0, 200)));
+  if (forgingSince_ >= 0 && playedSeconds_ - forgingSince_ > 30)
+    faults.push_back(fmt::format("one forge has run for {:.0f} s", playedSeconds_ - forgingSince_));
+  if (faults.empty()) return std::nullopt;
+  std::string out;
+  for (const std::string& fault : faults) out += (out.empty() ? "" : "; ") + fault;
+  return out;
 }
 
 std::optional<std::string> Driver::Logged(const std::string& text) {

@@ -81,6 +81,13 @@ class Driver {
   // up to that one count as read, so a script checks an order by naming events one after another. A '*'
   // in `text` stands for any run of characters.
   std::optional<std::string> Event(const std::string& text);
+  // Stores TEXT as it stands, without encrypting it: a value the game cannot read.
+  std::optional<std::string> SetRaw(const std::string& key, const std::string& text);
+  // Fails when a balance, a key count or another stored count is negative, when the fight has not moved
+  // for `stallSeconds` of game time, or when one forge has run for more than 30 s.
+  std::optional<std::string> Healthy(double stallSeconds);
+  // Notes, twice a game second, whether the fight and the forge move on.
+  void Watch();
 
   // The mine: taps on a cell of the shaft's picture, waits for the digger, compares the drawn blocks
   // with the record, and digs at random (mine_commands.cpp).
@@ -105,6 +112,13 @@ class Driver {
   std::vector<std::string> logLines_;
   std::deque<std::string> unreadEvents_;
   std::mt19937_64 monkeyRandom_;
+  // What `Watch` saw: game seconds run, the fight's last look and since when it holds, and since when the
+  // current forge runs (negative while none runs).
+  double playedSeconds_ = 0;
+  int watchFrame_ = 0;
+  std::string fightLook_;
+  double fightSince_ = 0;
+  double forgingSince_ = -1;
 };
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 
 #include "core/audio_manager.h"
 #include "core/kx_pool.h"
+#include "core/local_storage_utils.h"
 #include "game/data/ads/log_detail_in_game.h"
 #include "game/data/boost/boost_controller.h"
 #include "game/data/forge/forge_controller.h"
@@ -25,6 +26,8 @@ using Korvex::Core::UI::UIPopup;
 
 namespace {
 constexpr float kCardSpacing = 25;
+// The bricks of the running batch not yet turned into items.
+constexpr std::string_view kPaidUnrolledKey = "forge_paid_unrolled";
 
 bool SameEntry(const EquipmentModelData& a, const EquipmentModelData& b) {
   return a.Id == b.Id && a.EquipSlotType == b.EquipSlotType;
@@ -46,6 +49,13 @@ void ForgeUI::Awake() {
   _quitListener = engine::World::Quitting().Add(this, [self = engine::Ref<ForgeUI>(this)] {
     if (self) self->OnQuitting();
   });
+  // The bricks of a batch that the last run never finished, killed before it could quit.
+  const int stranded = Korvex::Core::LocalStorageUtils::GetInt(kPaidUnrolledKey, 0);
+  if (stranded != 0) {
+    Korvex::Core::LocalStorageUtils::SetInt(kPaidUnrolledKey, 0);
+    if (stranded > 0)
+      ResourcesCtrl::AddResources(PlayerResourcesType::Brick, static_cast<float>(stranded), "");
+  }
 }
 
 void ForgeUI::OnDestroy() { engine::World::Quitting().Remove(_quitListener); }
@@ -296,8 +306,13 @@ void ForgeUI::StopChestShake() {
 void ForgeUI::RefundUnrolled() {
   if (_paidUnrolled <= 0) return;
   const int refund = _paidUnrolled;
-  _paidUnrolled = 0;
+  SetPaidUnrolled(0);
   ResourcesCtrl::AddResources(PlayerResourcesType::Brick, static_cast<float>(refund), "");
+}
+
+void ForgeUI::SetPaidUnrolled(int count) {
+  _paidUnrolled = count;
+  Korvex::Core::LocalStorageUtils::SetInt(kPaidUnrolledKey, count);
 }
 
 ForgeUI::UnrolledRefund::~UnrolledRefund() {
@@ -315,7 +330,7 @@ engine::Routine ForgeUI::ForgeRoutine(int number) {
     co_return;
   }
   ResourcesCtrl::SubtractResources(PlayerResourcesType::Brick, static_cast<float>(number), "");
-  _paidUnrolled = number;
+  SetPaidUnrolled(number);
   UnrolledRefund refund{engine::Ref<ForgeUI>(this)};
 
   if (chest) {
@@ -338,7 +353,7 @@ engine::Routine ForgeUI::ForgeRoutine(int number) {
       continue;
     }
     batch.emplace_back(*item, entry);
-    --_paidUnrolled;
+    SetPaidUnrolled(_paidUnrolled - 1);
   }
 
   co_await engine::Wait(0.2);

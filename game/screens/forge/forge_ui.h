@@ -95,12 +95,15 @@ class ForgeUI : public engine::Component {
   void UpdateLootButtonSelect();
   void StopChestShake();
   void RefundUnrolled();
+  // Stores the count with the frame's other writes, so that the price and this note commit together.
+  void SetPaidUnrolled(int count);
   void OnQuitting();
 
   std::vector<std::shared_ptr<ForgePendingEquipUI>> _lstPendingResults;
   engine::RoutineHandle _autoForgeHandle;
   engine::RoutineHandle _forgeHandle;
-  // Bricks paid for items the running batch has not rolled yet.
+  // Bricks paid for items the running batch has not rolled yet. Also stored: a batch that a crash cut
+  // short is given back at the next start.
   int _paidUnrolled = 0;
   engine::ListenerId _quitListener = 0;
 };

@@ -1,12 +1,15 @@
 #include "platform/storage/preference_store.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <thread>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -161,6 +164,41 @@ TEST_F(PreferenceStoreTest, FailedCommitIsLoggedOnceAndKeptWhole) {
   ASSERT_TRUE(again.Open(folder_).Ok());
   EXPECT_EQ(again.GetInt("gems"), 80);
   EXPECT_EQ(again.GetString("bought"), "sword");
+}
+
+TEST_F(PreferenceStoreTest, FullDiskIsLoggedAndKeepsTheLastGoodSave) {
+  // A file-size limit stands in for a full disk: a write past it fails as on a disk with no room.
+  const int status = InChild([this] {
+    PreferenceStore store;
+    if (!store.Open(folder_).Ok()) return 10;
+    store.SetInt("gems", 40);
+    store.SetString("sword", "bought");
+    if (!store.Commit()) return 11;
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::error_code ec;
+    uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      largest = std::max(largest, entry.file_size(ec));
+    const rlim_t limit = largest + 16 * 1024;
+    const rlimit full{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &full) != 0) return 12;
+    store.SetInt("gems", 10);
+    store.SetString("shield", std::string(1 << 20, 's'));
+    if (store.Commit()) return 13;
+    if (store.Commit()) return 14;
+    if (errors_.size() != 1 || errors_[0].find("failed") == std::string::npos) return 15;
+    if (store.GetInt("gems") != 10) return 16;  // the changes wait in memory for room
+    store.Close();
+    return 0;
+  });
+  ASSERT_EQ(status, 0);
+
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(folder_).Ok());
+  EXPECT_EQ(store.GetInt("gems"), 40);
+  EXPECT_EQ(store.GetString("sword"), "bought");
+  EXPECT_FALSE(store.HasKey("shield"));
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
