@@ -136,19 +136,28 @@ void MiningUnit::Finish() {
   _isTranslating = false;
 }
 
-void MiningUnit::MoveAlongPath(Path path, MiningGrid* grid, MiningDataSave* save, SOMiningGameData* config,
-                               MiningCoord mineTarget, CellCallback onPathReached, Callback onComplete,
-                               Callback onFailed) {
+bool MiningUnit::BeginAction(bool canRun, const Callback& onFailed) {
   if (_moveRoutine.Running()) _moveRoutine.Stop();
-  if (path.empty() || !grid || !visual) {
-    Finish();
-    if (onFailed) onFailed();
-    return;
-  }
+  if (canRun) return true;
+  Finish();
+  if (onFailed) onFailed();
+  return false;
+}
+
+std::shared_ptr<MiningUnit::Run> MiningUnit::NewRun(MiningGrid* grid, MiningDataSave* save,
+                                                    SOMiningGameData* config) {
   auto run = std::make_shared<Run>();
   run->grid = grid;
   run->save = save;
   run->config = config;
+  return run;
+}
+
+void MiningUnit::MoveAlongPath(Path path, MiningGrid* grid, MiningDataSave* save, SOMiningGameData* config,
+                               MiningCoord mineTarget, CellCallback onPathReached, Callback onComplete,
+                               Callback onFailed) {
+  if (!BeginAction(!path.empty() && grid && visual, onFailed)) return;
+  auto run = NewRun(grid, save, config);
   run->mineTarget = mineTarget;
   run->path = std::move(path);
   run->onPathReached = std::move(onPathReached);
@@ -161,16 +170,8 @@ void MiningUnit::MoveAlongPathThenDrill(Path path, MiningDrillRequest request, M
                                         MiningDataSave* save, SOMiningGameData* config,
                                         CellCallback onPathReached, DepthPredicate onDepthPrepare,
                                         DepthCells onDepthPassed, Callback onComplete, Callback onFailed) {
-  if (_moveRoutine.Running()) _moveRoutine.Stop();
-  if (path.empty() || !grid || !visual || !onDepthPassed) {
-    Finish();
-    if (onFailed) onFailed();
-    return;
-  }
-  auto run = std::make_shared<Run>();
-  run->grid = grid;
-  run->save = save;
-  run->config = config;
+  if (!BeginAction(!path.empty() && grid && visual && onDepthPassed, onFailed)) return;
+  auto run = NewRun(grid, save, config);
   run->drill = request;
   run->path = std::move(path);
   run->onPathReached = std::move(onPathReached);
@@ -184,16 +185,8 @@ void MiningUnit::MoveAlongPathThenDrill(Path path, MiningDrillRequest request, M
 void MiningUnit::DrillDown(MiningDrillRequest request, MiningGrid* grid, MiningDataSave* save,
                            SOMiningGameData* config, DepthCells onDepthPassed, Callback onComplete,
                            Callback onFailed) {
-  if (_moveRoutine.Running()) _moveRoutine.Stop();
-  if (!grid || !visual || !onDepthPassed) {
-    Finish();
-    if (onFailed) onFailed();
-    return;
-  }
-  auto run = std::make_shared<Run>();
-  run->grid = grid;
-  run->save = save;
-  run->config = config;
+  if (!BeginAction(grid && visual && onDepthPassed, onFailed)) return;
+  auto run = NewRun(grid, save, config);
   run->drill = request;
   run->onDepthPassed = std::move(onDepthPassed);
   run->onComplete = std::move(onComplete);
@@ -206,16 +199,8 @@ void MiningUnit::MineGoldPickaxeDepths(MiningGoldPickaxeRequest request, MiningG
                                        DepthPredicate onDepthPrepare, DepthPath buildPathForDepth,
                                        DepthCellCallback onStandReached, DepthCells onDepthMined,
                                        DepthCallback onDepthCleared, Callback onComplete, Callback onFailed) {
-  if (_moveRoutine.Running()) _moveRoutine.Stop();
-  if (!grid || !visual || !buildPathForDepth || !onDepthMined) {
-    Finish();
-    if (onFailed) onFailed();
-    return;
-  }
-  auto run = std::make_shared<Run>();
-  run->grid = grid;
-  run->save = save;
-  run->config = config;
+  if (!BeginAction(grid && visual && buildPathForDepth && onDepthMined, onFailed)) return;
+  auto run = NewRun(grid, save, config);
   run->gold = request;
   run->onDepthPrepare = std::move(onDepthPrepare);
   run->buildPathForDepth = std::move(buildPathForDepth);

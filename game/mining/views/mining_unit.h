@@ -108,6 +108,9 @@ class MiningUnit : public engine::Component {
   engine::Routine WaitForViewportIdle(engine::Ref<MiningGrid> grid);
   void StartAction(engine::Routine routine);
   void Finish();
+  // Stops the running action; a request that cannot run ends idle and reports its failure.
+  bool BeginAction(bool canRun, const Callback& onFailed);
+  static std::shared_ptr<Run> NewRun(MiningGrid* grid, MiningDataSave* save, SOMiningGameData* config);
   void SetDigging(bool on);
 
   std::unordered_map<MiningToolType, MiningAniUnit> _aniUnitLookup;
