@@ -32,6 +32,7 @@
 #include "platform/canvas/screen.h"
 #include "platform/canvas/text/text.h"
 #include "platform/content/content.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/services/event_log.h"
@@ -649,7 +650,12 @@ std::optional<std::string> Driver::Shot(const std::string& file) {
 std::optional<std::string> Driver::Monkey(double seconds) {
   int frames = static_cast<int>(std::lround(seconds / kStep));
   std::uniform_real_distribution<float> unit(0, 1);
+  // Random play builds the draw lists on one frame in four, and on its last: painting has no say in what the
+  // game does, and most of a frame's work without a device is painting, so long runs go faster while every
+  // screen they reach is still painted. A screenshot afterwards finds the last frame's list.
+  const bool drawing = engine::render::Graphics::Drawing();
   for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
+    engine::render::Graphics::SetDrawing(drawing && (i % 4 == 0 || i + 1 == frames));
     // About five gestures a second, most of them on a button a tap would reach.
     if (i % 12 == 0) {
       std::vector<Object*> reachable;
@@ -690,6 +696,7 @@ std::optional<std::string> Driver::Monkey(double seconds) {
     }
     Frame();
   }
+  engine::render::Graphics::SetDrawing(drawing);
   return std::nullopt;
 }
 
