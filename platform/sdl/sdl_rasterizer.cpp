@@ -211,15 +211,21 @@ render::FontId SdlRasterizer::OpenFont(const std::string& path, int pixelSize) {
     Log::Error(fmt::format("cannot open font {} at {} pixels", path, pixelSize));
     return 0;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Read whole, in one call: a font is a few hundred kilobytes, opened once for every size.
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  auto font = std::make_unique<Font>();
+  if (size >= 0) {
+    font->data.resize(static_cast<size_t>(size));
+    file.seekg(0);
+    file.read(font->data.data(), size);
+  }
+  if (size < 0 || !file) {
     Log::Error(fmt::format("cannot open font {}: the file cannot be read", path));
     return 0;
   }
-  auto font = std::make_unique<Font>();
   font->path = path;
   font->pixelSize = pixelSize;
-  font->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   font->plain = font->OpenFace();
   if (!font->plain) {
     Log::Error(fmt::format("cannot open font {}: {}", path, TTF_GetError()));

@@ -53,6 +53,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
+// Whether frame `i` of a run of `frames` builds its draw lists.
+bool PaintsFrame(int i, int frames) { return i % 4 == 0 || i + 1 == frames; }
+
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -146,9 +149,17 @@ void Driver::Frame() {
   if (started_ && ++watchFrame_ % 30 == 0) Watch();
 }
 
+// A run of frames builds the draw lists on one frame in four, and on its last. Painting has no say in what
+// the game does, and without a device most of a frame's work is painting: long runs go faster, every screen
+// they reach is still painted, and a screenshot afterwards finds the last frame's list.
 void Driver::Frames(double seconds) {
   int frames = static_cast<int>(std::lround(seconds / kStep));
-  for (int i = 0; i < frames && !host_.QuitRequested(); ++i) Frame();
+  const bool drawing = engine::render::Graphics::Drawing();
+  for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
+    engine::render::Graphics::SetDrawing(drawing && PaintsFrame(i, frames));
+    Frame();
+  }
+  engine::render::Graphics::SetDrawing(drawing);
 }
 
 bool Driver::RunLine(const std::string& line, bool stopOnFailure) {
@@ -650,12 +661,10 @@ std::optional<std::string> Driver::Shot(const std::string& file) {
 std::optional<std::string> Driver::Monkey(double seconds) {
   int frames = static_cast<int>(std::lround(seconds / kStep));
   std::uniform_real_distribution<float> unit(0, 1);
-  // Random play builds the draw lists on one frame in four, and on its last: painting has no say in what the
-  // game does, and most of a frame's work without a device is painting, so long runs go faster while every
-  // screen they reach is still painted. A screenshot afterwards finds the last frame's list.
+  // Painted as a run of frames is.
   const bool drawing = engine::render::Graphics::Drawing();
   for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
-    engine::render::Graphics::SetDrawing(drawing && (i % 4 == 0 || i + 1 == frames));
+    engine::render::Graphics::SetDrawing(drawing && PaintsFrame(i, frames));
     // About five gestures a second, most of them on a button a tap would reach.
     if (i % 12 == 0) {
       std::vector<Object*> reachable;
