@@ -272,24 +272,20 @@ function recordCases(key, record) {
   return cases;
 }
 
-// The short form spoils several records in one run: three runs, each with one bad form of five records,
-// spread over the whole-record, field and digger cases.
+// The short form spoils several records in one run: two runs, one with a bad form of eight records, the
+// other of the remaining seven, spread over the whole-record, field and digger cases.
 function shortGroups(cases) {
-  const byKey = RECORDS.map((key) => cases.filter((c) => c.key === key));
-  const groups = [];
-  for (let g = 0; g < 3; ++g) {
-    const group = [];
-    for (let r = 0; r < 5; ++r) {
-      const list = byKey[(g * 5 + r) % RECORDS.length];
-      const kinds = ['garbage', 'a null entry', 'the digger', 'the lowest int', 'an unknown id', 'a string',
-        'undecrypt', 'huge', 'null', 'wrong entries', '-1'];
-      const wanted = kinds[(g * 5 + r) % kinds.length];
-      const fitting = list.filter((c) => !c.what.startsWith('dataVersion') &&
-        (c.what.includes(wanted) || (wanted === 'undecrypt' && c.raw)));
-      group.push(fitting.length ? fitting[g % fitting.length] : list[(g * 7 + r * 13) % list.length]);
-    }
-    groups.push(group);
-  }
+  const kinds = ['garbage', 'a null entry', 'the digger', 'the lowest int', 'an unknown id', 'a string',
+    'undecrypt', 'huge', 'null', 'wrong entries', '-1'];
+  const groups = [[], []];
+  RECORDS.forEach((key, k) => {
+    const list = cases.filter((c) => c.key === key);
+    const wanted = kinds[k % kinds.length];
+    const fitting = list.filter((c) => !c.what.startsWith('dataVersion') &&
+      (c.what.includes(wanted) || (wanted === 'undecrypt' && c.raw)));
+    const [g, r] = [Math.floor(k / 5), k % 5];
+    groups[k % 2].push(fitting.length ? fitting[g % fitting.length] : list[(g * 7 + r * 13) % list.length]);
+  });
   return groups;
 }
 
