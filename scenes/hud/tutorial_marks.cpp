@@ -36,7 +36,8 @@ TutorialUI& Mark(Object& button, const kit::Placement* at, Object* holder) {
 
 // Set up once its fields are set: the handle goes on an object that starts inactive. That object sits beside
 // the button, so that a button that hides itself on its click (the forge level's Complete) still completes
-// its tutorial. It holds no picture, so a layout that places the button's siblings (the tab bar) leaves it out.
+// its tutorial. It holds no picture, so a layout that places the button's siblings (the tab bar) leaves it
+// out.
 template <typename T>
 T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr,
           Object* markHolder = nullptr) {

@@ -116,7 +116,9 @@ TEST_F(BattleOverlaysTest, TheDungeonOverlayReplacesTheCampaignsAndOutlivesHidde
 // above the bar there, and back at the inventory's edge in the campaign.
 TEST_F(BattleOverlaysTest, TheSkillBarSitsAtTheFootOfTheGroundThatShows) {
   auto bottom = [this] { return Bar().Owner().Rect()->WorldRect().Min().y; };
-  auto tabsTop = [this] { return screen->GetInChildren<scenes::kit::Tabs>()->Owner().Rect()->WorldRect().Max().y; };
+  auto tabsTop = [this] {
+    return screen->GetInChildren<scenes::kit::Tabs>()->Owner().Rect()->WorldRect().Max().y;
+  };
   const float campaign = bottom();
   // The field's foot is 930 above the screen's foot, where the tab bar stands.
   EXPECT_NEAR(campaign - tabsTop(), 930 + 14 - scenes::kit::kTabBarHeight, 1);
