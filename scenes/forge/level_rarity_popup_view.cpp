@@ -52,7 +52,7 @@ Games::RarityElementUI& OddsRow(Object& parent, int index) {
 void BuildLevelRarityPopup(Object& root) {
   root.SetName("LevelRarityPopup");
   auto& popup = root.Add<Games::LevelRarityPopup>();
-  Object& panel = PanelWithoutClose(root, "Level 1", {1000, 1560});
+  Object& panel = PanelWithoutClose(root, "Level 1", {1000, 1440});
   popup.closeButton = &CloseButton(panel);
   popup.titleLevelText = panel.Find("titleBar/title")->Get<engine::Text>();
 
@@ -79,6 +79,9 @@ void BuildLevelRarityPopup(Object& root) {
   fillImage.SetSprite(Sprites::Get("bar_fill_gold"));
   fillImage.SetType(engine::ImageType::Sliced);
   fill.Add<BarFill>();
+  // The experience's star on the bar's start says what fills it, also while the fill is still too thin to
+  // see.
+  kit::Icon(barRoot, "icon", "glyph_star", Placement::At({0, 0.5f}, {0.5f, 0.5f}).Size({104, 104}));
   popup.lootExpFill = &fillImage;
   popup.lootExpFillParent = &barRoot;
   popup.lootExpText = &kit::Label(panel, "lootExpText", "", kit::BottomBand(60, 210, 90), 40);
