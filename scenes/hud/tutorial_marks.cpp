@@ -67,8 +67,9 @@ Games::Scripts::Tutorial::TutorialHandle& AddTutorial(Object& button, TutorialTy
 }
 
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, nullptr, hand);
+    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand,
+    const kit::Placement* at) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, at, hand);
   for (const auto& [type, level] : entries) handle.tutorialLevels.push_back({&TutorialData::Of(type), level});
   handle.Owner().SetActive(true);
   return handle;
