@@ -88,6 +88,21 @@ TEST(ListCollectionExtensionTest, ShuffleIsASeededPermutation) {
   EXPECT_EQ(a, b);
   std::sort(a.begin(), a.end());
   EXPECT_EQ(a, List({1, 2, 3, 4, 5, 6, 7, 8}));
+
+  // An array shuffles from the back with the standard generator, not the engine's random source.
+  std::array<int, 8> c{1, 2, 3, 4, 5, 6, 7, 8};
+  engine::Random::Seed(42);
+  const uint32_t drawn = engine::Random::NextUInt();
+  engine::Random::Seed(42);
+  bool moved = false;
+  for (int round = 0; round < 4 && !moved; ++round) {
+    ListCollectionExtension::Shuffle(c);
+    moved = c != ListCollectionExtension::Clone(std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8});
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(engine::Random::NextUInt(), drawn);
+  std::sort(c.begin(), c.end());
+  EXPECT_EQ(c, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(EnumExtensionTest, ValuesAscendAndNextWraps) {
