@@ -32,29 +32,13 @@ const engine::Regex& DigitRegex() {
   static const engine::Regex r(R"(\d+)");
   return r;
 }
-// Refused anywhere inside a nickname, compared in lower case: staff titles, four vulgar words and a
-// national leader's name in both spellings.
-constexpr std::array<std::string_view, 9> kDisallowedNames{
-    "admin", "moderator", "mod", "địt", "lồn", "cặc", "dcm", "hồ chí minh", "ho_chi_minh"};
+constexpr std::array<std::string_view, 3> kDisallowedNames{"admin", "moderator", "mod"};
 
-// The Vietnamese letters of a nickname, each small letter followed by its capital.
-constexpr std::string_view kVietnamesePairs =
-    "àÀảẢãÃáÁạẠăĂằẰẳẲẵẴắẮặẶâÂầẦẩẨẫẪấẤậẬđĐèÈẻẺẽẼéÉẹẸêÊềỀểỂễỄếẾệỆìÌỉỈĩĨíÍịỊòÒỏỎõÕóÓọỌôÔồỒổỔỗỖốỐộỘơƠờỜởỞỡỠớỚợỢ"
-    "ùÙủỦũŨúÚụỤưƯừỪửỬữỮứỨựỰỳỲỷỶỹỸýÝỵỴ";
-
-// Lower case for the letters a nickname may hold: ASCII and the Vietnamese letters above.
-std::string NicknameLower(std::string_view text) {
-  static const std::u32string pairs = engine::Utf8::Decode(kVietnamesePairs);
-  std::u32string characters = engine::Utf8::Decode(text);
-  for (char32_t& c : characters) {
-    if (c >= U'A' && c <= U'Z') {
-      c = c - U'A' + U'a';
-      continue;
-    }
-    for (size_t i = 1; i < pairs.size(); i += 2)
-      if (pairs[i] == c) c = pairs[i - 1];
-  }
-  return engine::Utf8::Encode(characters);
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
 }
 }  // namespace
 
@@ -97,7 +81,7 @@ std::string StringUtils::CheckAvailableUserName(std::string_view name) {
   if (length > 20) return "Tên đăng ký không nhiều hơn 20 ký tự";
   if (SpaceTrimRegex().IsMatch(name)) return "Tên không được chứa khoảng trống ở đầu hoặc cuối";
   if (!UsernameRegex().IsMatch(name)) return "Tên không được chứa ký tự đặc biệt";
-  std::string lower = NicknameLower(name);
+  std::string lower = AsciiLower(name);
   for (std::string_view word : kDisallowedNames)
     if (lower.find(word) != std::string::npos) return "Tên đăng ký sử dụng từ ngữ không hợp lệ";
   return "";
