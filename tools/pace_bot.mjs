@@ -236,7 +236,11 @@ class Bot {
     const auto = await d.Get('pl_auto_forge_data');
     const events = (await d.Run('events')).out;
     const power = Find(TextsToMap((await d.Run('texts TopBar/content/powerText')).out), 'value');
-    if (power) this.power = Number(power.replace(/[^0-9.]/g, ''));
+    if (power) {
+      // "2.63K": the power pill shortens large numbers.
+      const m = /([0-9.]+)\s*([KMB]?)/.exec(power.replace(/<[^>]*>/g, ''));
+      if (m) this.power = Math.round(Number(m[1]) * ({K: 1e3, M: 1e6, B: 1e9}[m[2]] ?? 1));
+    }
     for (const e of events) {
       if (e.includes('"complete_level"')) ++this.wins;
       if (e.includes('"fail_level"')) ++this.losses;
@@ -403,7 +407,10 @@ class Bot {
           await d.Wait(1);
           this.dungeonTries[boss] = 0;
           ++this.dungeonWins;
-          if (boss === 'zombieHordeUI') this.Note('won the Zombie dungeon');
+          if (boss === 'zombieHordeUI') {
+            this.Note('both dungeons');
+            this.Note('won the Zombie dungeon');
+          }
           else this.Note('won the Dragon dungeon');
           break;
         }
