@@ -19,7 +19,7 @@
 #include "game/data/wallet/currency_ctrl.h"
 #include "platform/services/local_ads.h"
 #include "platform/storage/preference_store.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 #include "tests/sdk/ads_manager_fixture.h"
 
 namespace Games {
