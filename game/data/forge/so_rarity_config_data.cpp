@@ -30,6 +30,11 @@ ExperienceLevelRarityDataSave& SORarityConfigData::GetExperienceLevelRarityDataS
 
 int SORarityConfigData::CurrentLevelRarity() { return GetExperienceLevelRarityDataSave().LevelRarity; }
 
+int SORarityConfigData::CurrentForgeLevel() {
+  SORarityConfigData* config = Instance();
+  return config ? config->CurrentLevelRarity() : 0;
+}
+
 int SORarityConfigData::MaxLevelRarityIndex() const {
   return SheetText::LastRowIndex(forgeEquipRarityWeight);
 }

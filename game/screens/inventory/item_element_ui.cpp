@@ -15,11 +15,6 @@ namespace Games {
 namespace {
 constexpr float kToastSeconds = 1.3f;
 
-int CurrentLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
-
 int LevelUnlockWing() {
   SOWingGameData* wings = SOWingGameData::Instance();
   return wings ? wings->LevelUnlock : SOWingGameData().LevelUnlock;
@@ -57,7 +52,7 @@ void ItemElementUI::OnMyClick() {
     return;
   }
   if (_equipSlotType == EquipSlotType::Wing) {
-    if (CurrentLevel() < LevelUnlockWing())
+    if (SORarityConfigData::CurrentForgeLevel() < LevelUnlockWing())
       Korvex::Core::UI::Toast::Show(fmt::format("Unlock at level {}", LevelUnlockWing() + 1), kToastSeconds);
     else if (ScreenManager* screens = Existing<ScreenManager>())
       screens->OpenScreen(ScreenType::WingCraftScreen);
