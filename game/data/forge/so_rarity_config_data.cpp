@@ -200,15 +200,8 @@ bool SORarityConfigData::TryParseForgeLevelUpRarityText(std::string_view text,
                                                         std::string& error) {
   rows.clear();
   error.clear();
-  if (Trim(text).empty()) {
-    error = "Text is empty.";
-    return false;
-  }
-  const std::vector<std::string_view> lines = SheetText::Lines(text);
-  if (lines.size() < 3) {
-    error = "Expected header + rarity row + at least 1 data row.";
-    return false;
-  }
+  std::vector<std::string_view> lines;
+  if (!SheetText::LevelSheetLines(text, lines, error)) return false;
 
   struct Column {
     size_t index;

@@ -178,15 +178,8 @@ bool SOPetGameData::TryParsePetLevelUpRarityText(std::string_view text,
                                                  std::string& error) {
   configs.clear();
   error.clear();
-  if (Trim(text).empty()) {
-    error = "Text is empty.";
-    return false;
-  }
-  const std::vector<std::string_view> lines = SheetText::Lines(text);
-  if (lines.size() < 3) {
-    error = "Expected header + rarity row + at least 1 data row.";
-    return false;
-  }
+  std::vector<std::string_view> lines;
+  if (!SheetText::LevelSheetLines(text, lines, error)) return false;
   std::vector<std::pair<size_t, PetRarityType>> columns;
   const std::vector<std::string_view> header = Split(lines[1], '\t');
   for (size_t i = 0; i < header.size(); ++i) {

@@ -47,6 +47,22 @@ inline std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
+// The lines of a sheet of levels: a title, a header row and at least one data row; else false with the
+// reason in `error`.
+inline bool LevelSheetLines(std::string_view text, std::vector<std::string_view>& lines, std::string& error) {
+  lines.clear();
+  if (Trim(text).empty()) {
+    error = "Text is empty.";
+    return false;
+  }
+  lines = Lines(text);
+  if (lines.size() < 3) {
+    error = "Expected header + rarity row + at least 1 data row.";
+    return false;
+  }
+  return true;
+}
+
 // A weight cell in hundredths of a percent: "12,5 %" gives 1250; blank or unreadable gives 0.
 inline int ParsePercent(std::string_view cell) {
   std::string text;
