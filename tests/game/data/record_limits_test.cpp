@@ -13,7 +13,7 @@
 #include "game/data/time/expire_timer.h"
 #include "game/data/time/game_time.h"
 #include "game/data/wings/so_wing_game_data.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {
