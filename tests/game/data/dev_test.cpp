@@ -9,6 +9,7 @@
 #include "core/resources_singleton.h"
 #include "game/data/dev/hack_game.h"
 #include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/inventory/inventory_controller.h"
 #include "game/data/player/player_model.h"
 #include "platform/base/dev_commands.h"
 #include "platform/scene/world.h"
@@ -53,6 +54,14 @@ TEST_F(DevCommandsTest, TheDriversLinesReachTheWalletAndTheForge) {
   DevCommands::Run("FillLootExpForLevelUp", {});
   EXPECT_EQ(Forge().LootExp, levels->GetCurrentLootExpLevelUp(0));
   EXPECT_TRUE(levels->CanLevelRarityUp());
+}
+
+TEST_F(DevCommandsTest, TheTestDropEquipsACommonItemAtLevelOne) {
+  DevCommands::Run("TestDropEquipment", {});
+  const auto& items = InventoryController::Instance()->GetInventoryDataSave().equipmentsHad;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]->EquipRarityType, EquipRarityType::Common);
+  EXPECT_EQ(items[0]->Level, 1);
 }
 
 TEST_F(DevCommandsTest, FillingAMetRequirementAddsNothing) {
