@@ -1,4 +1,4 @@
-// The one way a float becomes an integer, and wrap-around integer arithmetic.
+// The one way a float becomes an integer, and wrap-around and saturating integer arithmetic.
 #pragma once
 
 #include <cmath>
@@ -50,6 +50,27 @@ template <typename Int>
 Int WrapMul(Int a, Int b) {
   using U = std::make_unsigned_t<Int>;
   return static_cast<Int>(static_cast<U>(a) * static_cast<U>(b));
+}
+
+// Integer arithmetic that stops at the type's limits instead of overflowing: counts and levels read from a
+// save may sit at any value.
+template <typename Int>
+Int SaturatingAdd(Int a, Int b) {
+  Int sum{};
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+template <typename Int>
+Int SaturatingSub(Int a, Int b) {
+  Int difference{};
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+template <typename Int>
+Int SaturatingMul(Int a, Int b) {
+  Int product{};
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
 }
 
 }  // namespace engine

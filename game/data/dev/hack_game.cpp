@@ -12,6 +12,7 @@
 #include "game/battle/campaign/so_campaign_data.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
+#include "game/data/inventory/inventory_controller.h"
 #include "game/data/pets/pet_controller.h"
 #include "game/data/player/player_model.h"
 #include "game/data/wallet/currency_ctrl.h"
@@ -116,6 +117,13 @@ void RegisterDevCommands() {
     NeedArgs(args, 1, "UnequipPet PET_ID");
     PetController* pets = PetController::Instance();
     if (!pets || !pets->TryUnequip(ReadInt(args[0]))) throw std::invalid_argument("the pet is not equipped");
+    return std::string();
+  });
+  engine::DevCommands::Register("TestDropEquipment", [](const Args& args) {
+    NeedArgs(args, 0, "TestDropEquipment");
+    InventoryController* inventory = InventoryController::Instance();
+    if (!inventory) throw std::invalid_argument("there is no inventory");
+    inventory->TestDropEquipment();
     return std::string();
   });
   engine::DevCommands::Register("SetCampaignLevelWave", [](const Args& args) {

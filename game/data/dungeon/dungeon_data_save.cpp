@@ -4,6 +4,7 @@
 
 #include "core/local_storage_utils.h"
 #include "game/screens/notify/notify_ui_handler.h"
+#include "platform/base/numbers.h"
 #include "platform/json/json_fields.h"
 
 namespace Games {
@@ -65,15 +66,19 @@ int DungeonDataSave::GetWave(BattleType type) const {
 }
 
 void DungeonDataSave::ModifyKeyCount(BattleType type, int delta) {
-  if (type == BattleType::DungeonZombie) currentKeyZombieCount += delta;
-  if (type == BattleType::DungeonDragon) currentKeyDragonCount += delta;
+  if (type == BattleType::DungeonZombie)
+    currentKeyZombieCount = engine::SaturatingAdd(currentKeyZombieCount, delta);
+  if (type == BattleType::DungeonDragon)
+    currentKeyDragonCount = engine::SaturatingAdd(currentKeyDragonCount, delta);
   NotifyUIHandler::Notify.Dispatch();
   Save();
 }
 
 void DungeonDataSave::ModifyKeyCountByAds(BattleType type, int delta) {
-  if (type == BattleType::DungeonZombie) currentKeyZombieCountByAds += delta;
-  if (type == BattleType::DungeonDragon) currentKeyDragonCountByAds += delta;
+  if (type == BattleType::DungeonZombie)
+    currentKeyZombieCountByAds = engine::SaturatingAdd(currentKeyZombieCountByAds, delta);
+  if (type == BattleType::DungeonDragon)
+    currentKeyDragonCountByAds = engine::SaturatingAdd(currentKeyDragonCountByAds, delta);
   NotifyUIHandler::Notify.Dispatch();
   Save();
 }
@@ -86,10 +91,10 @@ void DungeonDataSave::CompleteWave(BattleType type, int waveLimit) {
   if (IsDungeon(type)) {
     int& wave = type == BattleType::DungeonZombie ? currentWaveZombieCount : currentWaveDragonCount;
     int& level = type == BattleType::DungeonZombie ? currentLevelZombieCount : currentLevelDragonCount;
-    wave += 1;
+    wave = engine::SaturatingAdd(wave, 1);
     if (wave >= waveLimit) {
       wave = 0;
-      level += 1;
+      level = engine::SaturatingAdd(level, 1);
     }
   }
   NotifyUIHandler::Notify.Dispatch();

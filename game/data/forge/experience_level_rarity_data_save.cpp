@@ -9,22 +9,12 @@
 #include "platform/base/numbers.h"
 
 namespace Games {
-namespace {
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  return sum;
-}
-
-}  // namespace
 
 void ExperienceLevelRarityDataSave::AddLootExp(int exp) {
   // The boost controller is made here when it does not exist yet, so that the multiplier always applies.
   const BoostController* boosts = BoostController::Instance();
   const float multiplier = boosts ? boosts->FinalExpMultiplier() : 1.f;
-  LootExp = SaturatingAdd(
+  LootExp = engine::SaturatingAdd<int64_t>(
       LootExp, engine::FloorToInt<int64_t>(static_cast<double>(multiplier * static_cast<float>(exp))));
 }
 

@@ -10,6 +10,7 @@
 #include "core/scriptable_object_singleton.h"
 #include "game/data/mastery/mastery_currency_type.h"
 #include "game/data/mastery/mastery_type.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -29,7 +30,9 @@ struct SOMasteryEntry {
   // Index = level; levels beyond the list fall back to the formula.
   std::vector<float> EffectValuesPerLevel;
 
-  int GetUpgradeCost(int currentLevel) const { return BaseUpgradeCost + currentLevel * UpgradeCostPerLevel; }
+  int GetUpgradeCost(int currentLevel) const {
+    return engine::SaturatingAdd(BaseUpgradeCost, engine::SaturatingMul(currentLevel, UpgradeCostPerLevel));
+  }
   float GetEffectValueAtLevel(int level) const;
   std::string FormatEffectValue(float value) const;
 };

@@ -6,6 +6,7 @@
 #include "game/battle/skills/battle_skill_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -118,7 +119,7 @@ bool PetController::TryUpgrade(int petId) {
   if (!save || !save->IsUnlocked) return false;
   const int cost = GetRequiredShard(petId);
   if (save->CurrentShard < cost) return false;
-  save->Level += 1;
+  save->Level = engine::SaturatingAdd(save->Level, 1);
   save->CurrentShard -= cost;
   SaveAndAnnounce();
   GameSignal::Game::Pet::OnPetUpgraded.Dispatch(petId);
@@ -170,7 +171,8 @@ std::vector<PetInfoDataSave*> PetController::GetEquippedPets() {
 
 void PetController::AddShards(int petId, int amount) {
   if (amount <= 0) return;
-  GetOrCreatePetSave(petId).CurrentShard += amount;
+  PetInfoDataSave& save = GetOrCreatePetSave(petId);
+  save.CurrentShard = engine::SaturatingAdd(save.CurrentShard, amount);
   SaveAndAnnounce();
 }
 
@@ -188,7 +190,7 @@ std::vector<PetSummonResult> PetController::SummonPetCards(int cardCount, int sh
       save.Level = std::max(save.Level, 1);
       GameSignal::Game::Pet::OnPetUnlocked.Dispatch(pet->Id);
     }
-    save.CurrentShard += shardsPerCard;
+    save.CurrentShard = engine::SaturatingAdd(save.CurrentShard, shardsPerCard);
     results.push_back({pet, isNew});
   }
   if (results.empty()) return results;

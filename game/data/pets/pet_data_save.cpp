@@ -5,6 +5,7 @@
 #include "core/time_utils.h"
 #include "game/data/pets/so_pet_game_data.h"
 #include "game/data/signals/game_signal.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 namespace {
@@ -55,7 +56,7 @@ void PetDataSave::LevelUpRarity(bool saveNow) {
 
 void PetDataSave::AddSummonExp(int64_t exp, bool saveNow) {
   if (exp <= 0) return;
-  SummonExp += exp;
+  SummonExp = engine::SaturatingAdd(SummonExp, exp);
   if (saveNow) Save();
   GameSignal::Game::Pet::OnPetRarityExpChanged.Dispatch(SummonExp);
 }
@@ -67,7 +68,7 @@ void PetDataSave::ApplySummonCardExp(int cardCount, int maxLevelIndex,
   while (LevelRarity < maxLevelIndex) {
     const int64_t required = getRequiredExp(LevelRarity);
     if (required <= 0) return;
-    const int64_t need = required - SummonExp;
+    const int64_t need = engine::SaturatingSub(required, SummonExp);
     if (need > 0 && exp < need) {
       AddSummonExp(exp, false);
       return;

@@ -7,7 +7,7 @@
 namespace Games {
 
 float PetLevelStatFormula::Evaluate(int level) const {
-  const int steps = std::max(level - 1, 0);
+  const int steps = level > 1 ? level - 1 : 0;
   float value = baseAtLevel1 + addPerLevel * static_cast<float>(steps);
   const float m = multiplierPerLevel;
   const float tolerance =

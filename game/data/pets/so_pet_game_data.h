@@ -14,6 +14,7 @@
 #include "core/scriptable_object_singleton.h"
 #include "game/data/pets/pet_kinds.h"
 #include "game/data/pets/pet_rarity_type.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -56,7 +57,10 @@ class SOPetGameData : public Korvex::Core::ScriptableObjectSingleton<SOPetGameDa
   static PetDataSave& ResolvePetDataSave();
   int MaxPetRarityLevelIndex() const;
   const SOBasePetData* GetById(int id) const;
-  int GetRequiredShard(int level) const { return BaseShardRequired * (level + 1); }
+  // Saturates for a level read from a save at any value.
+  int GetRequiredShard(int level) const {
+    return engine::SaturatingMul(BaseShardRequired, engine::SaturatingAdd(level, 1));
+  }
 
   static float GetDamageAtLevel(const SOBasePetData* config, int level);
   static float GetHealthAtLevel(const SOBasePetData* config, int level);

@@ -22,13 +22,6 @@ const SOPlayerPowerData& Weights() {
   return table ? *table : defaults;
 }
 
-int SaturatingAdd(int a, int b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
 }  // namespace
 
 void PlayerPowerController::OnEnable() {
@@ -55,8 +48,7 @@ void PlayerPowerController::OnEquipmentOrPetsChanged() { RecalculatePower(_hasIn
 void PlayerPowerController::RecalculatePower(bool showBanner) {
   const int old = currentPower_;
   currentPower_ = CalculateTotalPower();
-  const int change = SaturatingAdd(
-      currentPower_, old == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -old);
+  const int change = engine::SaturatingSub(currentPower_, old);
   GameSignal::Game::Power::OnPowerChanged.Dispatch(currentPower_, change, showBanner && currentPower_ != old);
 }
 
@@ -68,10 +60,10 @@ int PlayerPowerController::CalculateTotalPower() {
     for (const auto& entry : catalogue->LstEquipSlotTypes) {
       if (!entry) continue;
       const std::shared_ptr<EquipmentModelData> item = inventory->GetEquipment(entry->EquipSlotType);
-      power = SaturatingAdd(power, CalculateItemPower(item.get()));
+      power = engine::SaturatingAdd(power, CalculateItemPower(item.get()));
     }
   }
-  return SaturatingAdd(power, CalculateEquippedPetsPower());
+  return engine::SaturatingAdd(power, CalculateEquippedPetsPower());
 }
 
 int PlayerPowerController::CalculateItemPower(const EquipmentModelData* model) const {
@@ -99,7 +91,7 @@ int PlayerPowerController::CalculateEquippedPetsPower() {
   if (!pets) return 0;
   int power = 0;
   for (const PetInfoDataSave* save : pets->GetEquippedPets())
-    power = SaturatingAdd(power, CalculatePetPower(save));
+    power = engine::SaturatingAdd(power, CalculatePetPower(save));
   return power;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/data/time/game_time.h"
+#include "platform/base/numbers.h"
 
 namespace Games::TimeCustom {
 
@@ -15,12 +16,13 @@ double ExpireTimer::Remaining() const {
 
 void ExpireTimer::Start(double durationSeconds) {
   const int64_t now = GameTime::Now();
-  EndTime = durationSeconds <= 0 ? now : now + ToWholeSeconds(durationSeconds);
+  EndTime = durationSeconds <= 0 ? now : engine::SaturatingAdd(now, ToWholeSeconds(durationSeconds));
 }
 
 void ExpireTimer::AddTime(double seconds) {
   if (!(seconds > 0)) return;
-  EndTime = (IsExpired() ? GameTime::Now() : EndTime) + ToWholeSeconds(seconds);
+  // A stored end at any value: the sum stops at the far future.
+  EndTime = engine::SaturatingAdd(IsExpired() ? GameTime::Now() : EndTime, ToWholeSeconds(seconds));
 }
 
 int64_t ExpireTimer::ToWholeSeconds(double seconds) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/base/clock.h"
+#include "platform/render/graphics.h"
 #include "platform/text/text_format.h"
 
 namespace Games::Scripts::Utils::Extension {
@@ -180,6 +181,13 @@ glm::quat GameUtils::ToRotationZ(engine::Vec3 p1, engine::Vec3 p2) {
   q.x = 0;
   q.y = 0;
   return q;
+}
+
+engine::render::Bitmap GameUtils::TakeScreenShot() {
+  engine::render::Device* device = engine::render::Graphics::GetDevice();
+  if (!device) return {};
+  engine::render::Graphics::Submit();
+  return device->ReadPixels();
 }
 
 float GameUtils::GetStartVo(engine::Vec3 start, engine::Vec3 end, float g, float maxH, float time) {

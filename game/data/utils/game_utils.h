@@ -15,7 +15,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/game_utils.h"
 #include "platform/base/math.h"
+#include "platform/render/backend.h"
 
 namespace Games::Scripts::Utils::Extension {
 
@@ -34,6 +36,9 @@ class GameUtils {
   static std::string GetPlatform() { return "Android"; }
   static std::string SureGetPlatform() { return "Android"; }
   static std::string GetDeviceId() { return ""; }
+  // The program's version text and its identifier: the framework's, so there is one of each.
+  static std::string GetVersion() { return Korvex::Core::GameUtils::GetVersion(); }
+  static std::string GetBundleId() { return Korvex::Core::GameUtils::GetBundleId(); }
 
   // 8-4-4-4 random hexadecimal digits, then eight "0" and 4 more random digits: 36 characters.
   static std::string CreateID();
@@ -88,6 +93,28 @@ class GameUtils {
   // counts as parallel, giving (0, 0) and not found.
   static engine::Vec2 GetIntersectionPointCoordinates(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 v1,
                                                       engine::Vec2 v2, bool& found);
+
+  // The window's pixels, opaque, at the window's size: the list drawn this frame is drawn again and read
+  // back, so it shows this frame only when called at the end of a frame, after drawing. Empty without a
+  // window.
+  static engine::render::Bitmap TakeScreenShot();
+
+  // The asset helpers of an editor's asset database. The game ships its content as files and has no such
+  // database, so there is nothing to list, save or name.
+  template <typename T>
+  static std::vector<T> GetAssetList(std::string_view /*path*/) {
+    return {};
+  }
+  template <typename T>
+  static void SaveAssets(const T& /*asset*/) {}
+  template <typename T>
+  static std::string GetAssetPath(const T& /*asset*/) {
+    return "";
+  }
+  template <typename T>
+  static std::string GetGuid(const T& /*asset*/) {
+    return "";
+  }
 
  private:
   // Seeded from the replaceable clock on first use, so a fixed clock gives the same texts.

@@ -4,6 +4,7 @@
 
 #include "core/config_assets.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -16,7 +17,8 @@ std::optional<WingTierConfig> SOWingGameData::GetTierConfig(int tierIndex) const
   if (tierIndex < 0) return std::nullopt;
   if (static_cast<size_t>(tierIndex) < TierConfigs.size() && TierConfigs[tierIndex])
     return *TierConfigs[tierIndex];
-  return WingTierConfig{ScaleCosts(&DefaultCraftCosts, tierIndex + 1), ScaleCosts(&DefaultLevelUpCosts, 1)};
+  return WingTierConfig{ScaleCosts(&DefaultCraftCosts, engine::SaturatingAdd(tierIndex, 1)),
+                        ScaleCosts(&DefaultLevelUpCosts, 1)};
 }
 
 std::vector<WingResourceCost> SOWingGameData::ScaleCosts(const std::vector<WingResourceCost>* source,
@@ -24,7 +26,7 @@ std::vector<WingResourceCost> SOWingGameData::ScaleCosts(const std::vector<WingR
   std::vector<WingResourceCost> scaled;
   if (!source) return scaled;
   for (const WingResourceCost& cost : *source)
-    scaled.push_back({cost.ResourceType, cost.Amount * multiplier});
+    scaled.push_back({cost.ResourceType, engine::SaturatingMul(cost.Amount, multiplier)});
   return scaled;
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/scriptable_object_singleton.h"
 #include "game/mining/mining_resource_type.h"
+#include "platform/base/numbers.h"
 
 namespace Games {
 
@@ -43,7 +44,9 @@ struct SOWingGameData : Korvex::Core::ScriptableObjectSingleton<SOWingGameData> 
   std::optional<WingTierConfig> GetTierConfig(int tierIndex) const;
   static std::vector<WingResourceCost> ScaleCosts(const std::vector<WingResourceCost>* source,
                                                   int multiplier);
-  static int GetRequiredLevelUpCostMultiplier(int currentLevel) { return std::max(currentLevel + 1, 1); }
+  static int GetRequiredLevelUpCostMultiplier(int currentLevel) {
+    return std::max(engine::SaturatingAdd(currentLevel, 1), 1);
+  }
 };
 BOOST_DESCRIBE_STRUCT(SOWingGameData, (),
                       (MaxLevel, LevelUnlock, DefaultCraftCosts, DefaultLevelUpCosts, TierConfigs))

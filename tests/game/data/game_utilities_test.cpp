@@ -6,9 +6,11 @@
 
 #include <fstream>
 
+#include "../../platform/render/fakes.h"
 #include "game/data/utils/executors.h"
 #include "game/data/utils/game_utils.h"
 #include "game/data/utils/string_utils.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/world.h"
 
@@ -158,6 +160,37 @@ TEST(GameUtilsTest, FilesComeBeforeSubdirectoriesDepthFirst) {
   EXPECT_TRUE(list.empty());
   EXPECT_THROW(GameUtils::GetAllFiles(root / "missing"), std::filesystem::filesystem_error);
   std::filesystem::remove_all(root);
+}
+
+// Like a window, it has pixels to give back only for a list drawn since the last present.
+class WindowDevice : public engine::render::FakeDevice {
+ public:
+  void Submit(const engine::render::DrawList& list) override {
+    FakeDevice::Submit(list);
+    drawn = true;
+  }
+  void Present() override {
+    FakeDevice::Present();
+    drawn = false;
+  }
+  engine::render::Bitmap ReadPixels() override {
+    if (!drawn) return {};
+    return {Width(), Height(), std::vector<uint32_t>(static_cast<size_t>(Width()) * Height(), 0xFF00FF00u)};
+  }
+  bool drawn = false;
+};
+
+TEST(GameUtilsTest, ScreenShotDrawsTheFrameBeforeReadingIt) {
+  EXPECT_TRUE(GameUtils::TakeScreenShot().Empty());
+  WindowDevice device;
+  engine::render::Graphics::SetDevice(&device);
+  const engine::render::Bitmap shot = GameUtils::TakeScreenShot();
+  engine::render::Graphics::SetDevice(nullptr);
+  EXPECT_EQ(shot.width, device.Width());
+  EXPECT_EQ(shot.height, device.Height());
+  ASSERT_FALSE(shot.pixels.empty());
+  EXPECT_EQ(shot.pixels.front(), 0xFF00FF00u);
+  EXPECT_EQ(device.presents, 0);
 }
 
 }  // namespace

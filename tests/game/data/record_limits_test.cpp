@@ -1,0 +1,77 @@
+// Levels, counts and times read from a save may sit at the limits of their types. The costs and sums made
+// from them stop at those limits, with no overflow, which the sanitizer build would end the game on.
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "game/data/dungeon/dungeon_data_save.h"
+#include "game/data/mastery/so_mastery_game_data.h"
+#include "game/data/pets/pet_data_save.h"
+#include "game/data/pets/pet_level_stat_formula.h"
+#include "game/data/pets/so_pet_game_data.h"
+#include "game/data/time/expire_timer.h"
+#include "game/data/time/game_time.h"
+#include "game/data/wings/so_wing_game_data.h"
+#include "tests/game/data/table_fixture.h"
+
+namespace Games {
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+
+TEST(RecordLimitsTest, CostsAndRequirementsStopAtTheLimits) {
+  struct Case {
+    const char* what;
+    int64_t got;
+    int64_t want;
+  };
+  const SOPetGameData pets;          // 10 shards a level
+  const SOMasteryEntry mastery;      // 100, then 50 a level
+  const PetLevelStatFormula health;  // 100 at level 1
+  const std::vector<WingResourceCost> bronze{{MiningResourceType::Bronze, 5}};
+  const Case cases[] = {
+      {"pet shards at level 1", pets.GetRequiredShard(1), 20},
+      {"pet shards at the top level", pets.GetRequiredShard(kMax), kMax},
+      {"pet health at the lowest level", static_cast<int64_t>(health.Evaluate(kMin)), 100},
+      {"wing cost factor at the top level", SOWingGameData::GetRequiredLevelUpCostMultiplier(kMax), kMax},
+      {"wing cost factor at the lowest level", SOWingGameData::GetRequiredLevelUpCostMultiplier(kMin), 1},
+      {"wing cost scaled past int", SOWingGameData::ScaleCosts(&bronze, kMax).front().Amount, kMax},
+      {"mastery upgrade at level 1", mastery.GetUpgradeCost(1), 150},
+      {"mastery upgrade at the top level", mastery.GetUpgradeCost(kMax), kMax},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+class RecordLimitsStoredTest : public tests::TableTest {};
+
+TEST_F(RecordLimitsStoredTest, StoredCountsAndTimesAtTheirLimitsStayThere) {
+  TimeCustom::GameTime::SetNow(1'800'000'000);
+  TimeCustom::ExpireTimer timer;
+  timer.EndTime = kMax64 - 5;
+  timer.AddTime(300);
+  EXPECT_EQ(timer.EndTime, kMax64);
+
+  DungeonDataSave dungeon = DungeonDataSave::Create(2, 2, 3, 3);
+  dungeon.currentKeyDragonCount = kMax;
+  dungeon.currentWaveZombieCount = kMax;
+  dungeon.currentLevelZombieCount = kMax;
+  dungeon.ModifyKeyCount(BattleType::DungeonDragon, 5);
+  dungeon.CompleteWave(BattleType::DungeonZombie, 10);
+  EXPECT_EQ(dungeon.currentKeyDragonCount, kMax);
+  EXPECT_EQ(dungeon.currentWaveZombieCount, 0);
+  EXPECT_EQ(dungeon.currentLevelZombieCount, kMax);
+
+  // However far below its requirement the stored experience lies, the cards are added to it.
+  PetDataSave record;
+  record.SummonExp = kMin64;
+  record.ApplySummonCardExp(15, 2, [](int) { return int64_t{10}; });
+  EXPECT_EQ(record.LevelRarity, 0);
+  EXPECT_EQ(record.SummonExp, kMin64 + 15);
+}
+
+}  // namespace
+}  // namespace Games
