@@ -2,6 +2,7 @@
 // from them stop at those limits, with no overflow, which the sanitizer build would end the game on.
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "game/data/time/expire_timer.h"
 #include "game/data/time/game_time.h"
 #include "game/data/wings/so_wing_game_data.h"
+#include "game/mining/mining_data_save.h"
 #include "tests/game/data/pet_content_fixture.h"
 
 namespace Games {
@@ -133,6 +135,35 @@ TEST_F(RecordLimitsShippedTest, StoredLevelsOutsideTheirRangeAreReadAtTheNearest
       EXPECT_EQ(dungeon.GetLevel(type), c.stage) << c.stored;
       EXPECT_EQ(dungeon.GetWave(type), c.stage) << c.stored;
     }
+  }
+}
+
+// The shaft's loops run over its window of rows: a window no dug shaft can have is dropped and the shaft
+// made anew, while what was collected stays. A sound window is kept.
+TEST_F(RecordLimitsStoredTest, AShaftWindowOutsideAnyDugShaftIsDropped) {
+  struct Case {
+    int start;
+    int deepest;
+    bool kept;
+  };
+  const Case cases[] = {
+      {1, 4, true},  {20, 27, true}, {kMax, kMax, false}, {kMin, 4, false},
+      {0, 4, false}, {5, 4, false},  {1, kMax, false},    {-1, -1, false},
+  };
+  for (const Case& c : cases) {
+    Korvex::Core::LocalStorageUtils::SetString(
+        "pl_mining_data",
+        fmt::format(
+            R"({{"$type":"Games.MiningDataSave","dataVersion":1,"ViewportStartDepth":{},)"
+            R"("MaxGeneratedDepth":{},"PlayerGridX":3,"PlayerDepth":2,"DepthRows":[{{"Depth":2,"Cells":[]}}],)"
+            R"("CollectedResources":[{{"ResourceType":"Gold","Amount":9}}]}})",
+            c.start, c.deepest));
+    const auto record = Korvex::Core::BaseDataSave<MiningDataSave>::Create();
+    const std::string what = fmt::format("rows {} to {}", c.start, c.deepest);
+    EXPECT_EQ(record.MaxGeneratedDepth, c.kept ? c.deepest : 0) << what;
+    EXPECT_EQ(record.ViewportStartDepth, c.kept ? c.start : 1) << what;
+    EXPECT_EQ(record.DepthRows.size(), c.kept ? 1u : 0u) << what;
+    EXPECT_EQ(record.GetCollectedAmount(MiningResourceType::Gold), 9) << what;
   }
 }
 
