@@ -62,6 +62,11 @@ class ComponentReference {
 
   // Whether an object may stand for the template: it carries a T.
   static bool ValidateAsset(const engine::Object* object) { return object && object->Get<T>(); }
+  // A path alone never stands for a template: only a built object can show that it carries a T.
+  static bool ValidateAsset(const std::string& path) {
+    (void)path;
+    return false;
+  }
 
  private:
   static engine::Handle<T> Chain(engine::Handle<engine::Object> instance,

@@ -3,6 +3,8 @@
 namespace Korvex::Core {
 
 engine::RoutineHandle CoroutineRunner::RunCoroutineWithReturn(engine::Routine routine) {
+  // Nothing to run makes no runner.
+  if (routine.Empty()) return {};
   CoroutineRunner* runner = Instance();
   if (!runner) return {};
   return runner->StartRoutine(std::move(routine));

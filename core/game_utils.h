@@ -1,11 +1,16 @@
 // Platform tests, the device and install identity, random texts, and a few small computations.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/math.h"
+#include "platform/render/backend.h"
 
 namespace Korvex::Core {
 
@@ -17,6 +22,10 @@ class GameUtils {
   static constexpr bool IsWeb() { return false; }
   static constexpr bool IsEditor() { return false; }
   static std::string GetPlatform() { return "Android"; }
+  static constexpr std::string_view Version = "1.0.0";
+  static constexpr std::string_view BundleId = "com.brickandbone.game";
+  static std::string GetVersion() { return std::string(Version); }
+  static std::string GetBundleId() { return std::string(BundleId); }
 
   // Made once with CreateID and kept in the store under "dv".
   static std::string GetDeviceId();
@@ -41,6 +50,20 @@ class GameUtils {
   static std::string ConvertTimeSpanStr(int64_t seconds);
   // "{h} giờ {m} phút", "{m} phút {s} giây" or "{s} giây".
   static std::string GetSecondStr(int64_t seconds);
+
+  // The local wall-clock date and time of a Unix instant.
+  static std::chrono::local_seconds UnixTimeStampToDateTime(int64_t seconds);
+  // The Unix seconds of a date: a UTC date as it stands, a local one read through the local time zone.
+  static int64_t DateTimeToTimeStamp(std::chrono::sys_seconds utcDate);
+  static int64_t DateTimeToTimeStamp(std::chrono::local_seconds localDate);
+  // Weeks begin on Monday and the first is the one that holds 1 January; counted from 0.
+  static int GetWeekOfYear(std::chrono::year_month_day date);
+  // A turn about the vertical (y) axis only, whose forward (+z) points along from - to; the identity when
+  // the two points coincide.
+  static glm::quat ToRotationY(engine::Vec3 from, engine::Vec3 to);
+  // The screen's pixels as last drawn, opaque, at the screen's size; black where nothing can be read (no
+  // window).
+  static engine::render::Bitmap TakeScreenShot();
 };
 
 }  // namespace Korvex::Core

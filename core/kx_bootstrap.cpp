@@ -72,7 +72,8 @@ engine::Routine RunSteps() {
   }
   b.state = KXBootstrap::State::Done;
   Report(1, "");
-  KXBootstrap::OnCompleted().Dispatch();
+  // Completion subscribers are called once: the event is empty before they run.
+  KXBootstrap::OnCompleted().DispatchAndClear();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/kx_logger.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/text/text_format.h"
 
 namespace Korvex::Core {
 
@@ -26,7 +27,9 @@ void Report(float progress) {
   KXSceneLoader::OnProgress().Dispatch(L().progress);
 }
 
-engine::Routine LoadRoutine(std::string name, std::function<void()> onCompleted, float minDuration) {
+// `name` is what reports and events call the scene; `scene` is the one loaded.
+engine::Routine LoadRoutine(std::string name, std::string scene, std::function<void()> onCompleted,
+                            float minDuration) {
   auto& l = L();
   l.loading = true;
   l.sceneName = name;
@@ -43,7 +46,7 @@ engine::Routine LoadRoutine(std::string name, std::function<void()> onCompleted,
   }
 
   Report(1);
-  engine::World::LoadScene(name);
+  engine::World::LoadScene(scene);
   // The scene is replaced at the end of this frame; a later request of someone else replaces ours.
   co_await engine::Until([] { return !engine::World::IsLoadingScene(); });
 
@@ -66,7 +69,19 @@ void KXSceneLoader::LoadAsync(const std::string& sceneName, std::function<void()
   }
   // While quitting there is no runner to carry the load.
   if (L().loading || MonoSingletonSession::IsQuitting()) return;
-  CoroutineRunner::RunCoroutineWithoutReturn(LoadRoutine(sceneName, std::move(onCompleted), minDuration));
+  CoroutineRunner::RunCoroutineWithoutReturn(
+      LoadRoutine(sceneName, sceneName, std::move(onCompleted), minDuration));
+}
+
+void KXSceneLoader::LoadAsync(int buildIndex, std::function<void()> onCompleted, float minDuration) {
+  const std::vector<std::string>& scenes = engine::World::SceneNames();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+    KXLogger::Error(Tag, engine::Format("Build index {0} nằm ngoài Build Settings.", buildIndex));
+    return;
+  }
+  if (L().loading || MonoSingletonSession::IsQuitting()) return;
+  CoroutineRunner::RunCoroutineWithoutReturn(LoadRoutine(
+      engine::Format("#{0}", buildIndex), scenes[buildIndex], std::move(onCompleted), minDuration));
 }
 
 void KXSceneLoader::ReloadCurrent(std::function<void()> onCompleted, float minDuration) {

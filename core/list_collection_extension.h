@@ -2,9 +2,12 @@
 // Bad ranges and picks from an empty list raise std::out_of_range.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <ranges>
 #include <stdexcept>
 #include <string_view>
@@ -15,6 +18,13 @@
 
 namespace Korvex::Core {
 
+namespace detail {
+template <typename T>
+inline constexpr bool IsVector = false;
+template <typename T, typename A>
+inline constexpr bool IsVector<std::vector<T, A>> = true;
+}  // namespace detail
+
 class ListCollectionExtension {
  public:
   static constexpr std::string_view Tag = "ListCollectionExtension";
@@ -22,6 +32,10 @@ class ListCollectionExtension {
   template <typename T>
   static std::vector<T> Clone(const std::vector<T>& list) {
     return list;
+  }
+  template <typename T, size_t N>
+  static std::array<T, N> Clone(const std::array<T, N>& array) {
+    return array;
   }
   template <typename T>
   static std::vector<T> GetClone(const std::vector<T>& list) {
@@ -70,16 +84,32 @@ class ListCollectionExtension {
   // The sum of the first `index` elements, wrapping on overflow; 0 (and an error line) past the end.
   static int SumRange(const std::vector<int>& list, int index);
 
-  // In place: each position i, from the first, swaps with a uniformly drawn position in [i, count).
-  template <std::ranges::random_access_range R>
-  static void Shuffle(R&& items) {
-    auto first = std::ranges::begin(items);
-    int count = static_cast<int>(std::ranges::size(items));
+  // A list, in place: each position i, from the first, swaps with a position drawn from the engine's
+  // random source in [i, count).
+  template <typename T>
+  static void Shuffle(std::vector<T>& list) {
+    int count = static_cast<int>(list.size());
     for (int i = 0; i < count; ++i) {
       int k = engine::Random::Range(i, count);
-      std::ranges::iter_swap(first + i, first + k);
+      std::swap(list[i], list[k]);
     }
   }
+  // Any other indexed collection (an array, a span), in place from the back, drawing from Rng: while
+  // n > 1, k in [0, n), n goes down by one, and elements k and n change places.
+  template <std::ranges::random_access_range R>
+    requires(!detail::IsVector<std::remove_cvref_t<R>>)
+  static void Shuffle(R&& items) {
+    auto first = std::ranges::begin(items);
+    int n = static_cast<int>(std::ranges::size(items));
+    while (n > 1) {
+      int k = std::uniform_int_distribution<int>(0, n - 1)(Rng());
+      --n;
+      std::ranges::iter_swap(first + k, first + n);
+    }
+  }
+  // The standard generator of the indexed-collection shuffle, seeded from the clock on first use (so a
+  // fixed clock gives the same order).
+  static std::mt19937& Rng();
 
   template <std::ranges::random_access_range R>
   static auto& GetRandom(R&& items) {

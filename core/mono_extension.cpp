@@ -1,5 +1,12 @@
 #include "core/mono_extension.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/renderer.h"
+#include "platform/scene/time.h"
+
 namespace Korvex::Core {
 
 void MonoExtension::Show(engine::Object* object) {
@@ -33,6 +40,30 @@ void MonoExtension::SetPosX(engine::Transform& transform, float x) {
 void MonoExtension::SetPosY(engine::Transform& transform, float y) {
   engine::Vec3 p = transform.Position();
   transform.SetPosition(engine::Vec3(p.x, y, p.z));
+}
+
+void MonoExtension::SetLayerRecursive(engine::Object& object, int layer) {
+  for (engine::Renderer* renderer : object.GetAll<engine::Renderer>()) renderer->SetLayer(layer);
+  for (engine::Object* child : object.Children()) SetLayerRecursive(*child, layer);
+}
+
+void MonoExtension::RotateTarget(engine::Transform& transform, const engine::Transform* target, float speed) {
+  if (!target) return;
+  const engine::Vec3 d = target->Position() - transform.Position();
+  if (glm::dot(d, d) < 1e-10f) return;
+  transform.SetRotation(TurnStep(transform.Rotation(), Heading(engine::Vec2(d)), speed));
+}
+
+float MonoExtension::Heading(engine::Vec2 direction) {
+  if (direction == engine::Vec2(0, 0)) return 0;
+  return std::atan2(-direction.x, direction.y) * 180.0f / std::numbers::pi_v<float>;
+}
+
+float MonoExtension::TurnStep(float current, float heading, float speed) {
+  float delta = std::fmod(heading - current, 360.0f);
+  if (delta > 180) delta -= 360;
+  if (delta < -180) delta += 360;
+  return current + delta * std::clamp(engine::Time::DeltaTime() * speed, 0.0f, 1.0f);
 }
 
 }  // namespace Korvex::Core

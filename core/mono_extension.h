@@ -32,6 +32,18 @@ class MonoExtension {
   // Replace one coordinate of the world position.
   static void SetPosX(engine::Transform& transform, float x);
   static void SetPosY(engine::Transform& transform, float y);
+  // Sets the drawing layer (the bit that cameras cull by) of every renderer on the object and its
+  // descendants, inactive ones included, depth first in child order.
+  static void SetLayerRecursive(engine::Object& object, int layer);
+  // Turns the transform a step toward the target each call: the shortest way round, by the frame time
+  // times `speed` of the remaining angle. Units face +y, so the heading is the angle from +y. Nothing
+  // for a missing target or one at the transform's own position.
+  static void RotateTarget(engine::Transform& transform, const engine::Transform* target, float speed);
+
+  // The heading (degrees from +y, counter-clockwise) that points along `direction`, and one step of
+  // RotateTarget's turn from `current` toward it.
+  static float Heading(engine::Vec2 direction);
+  static float TurnStep(float current, float heading, float speed);
 };
 
 }  // namespace Korvex::Core

@@ -101,4 +101,10 @@ bool UIExtension::IsPointInside(const engine::RectTransform& rect, engine::Vec2 
   return engine::Canvas::ScreenToLocal(rect, screenPoint, local) && rect.LocalRect().Contains(local);
 }
 
+void UIExtension::RotateTarget(engine::RectTransform& rect, const engine::Transform* target, float speed) {
+  if (!target) return;
+  const engine::Vec3 d = target->Position() - rect.Position();
+  rect.SetRotation(MonoExtension::TurnStep(rect.Rotation(), MonoExtension::Heading(engine::Vec2(d)), speed));
+}
+
 }  // namespace Korvex::Core

@@ -13,6 +13,7 @@ class Image;
 class Object;
 class RectTransform;
 class ScrollRect;
+class Transform;
 namespace render {
 struct Sprite;
 }
@@ -55,6 +56,9 @@ class UIExtension {
   static void OnClick(engine::Button& button, std::function<void()> action);
   // Whether a window point lies inside the rectangle, through its canvas.
   static bool IsPointInside(const engine::RectTransform& rect, engine::Vec2 screenPoint);
+  // MonoExtension::RotateTarget's turn, which here also turns toward heading 0 when the target stands on
+  // the element's own position; nothing for a missing target.
+  static void RotateTarget(engine::RectTransform& rect, const engine::Transform* target, float speed);
 };
 
 }  // namespace Korvex::Core

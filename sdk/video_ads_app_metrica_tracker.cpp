@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/base/clock.h"
+#include "platform/services/reachability.h"
 #include "sdk/analytics_event.h"
 #include "sdk/app_metrica_utils.h"
 #include "sdk/sdk_text.h"
@@ -63,5 +64,7 @@ std::string VideoAdsAppMetricaTracker::NormalizePlacement(std::string_view where
     if (std::isspace(static_cast<unsigned char>(c))) c = '_';
   return out;
 }
+
+bool VideoAdsAppMetricaTracker::HasInternetConnection() { return engine::Reachability::HasNetwork(); }
 
 }  // namespace Korvex::SDK

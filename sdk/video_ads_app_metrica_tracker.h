@@ -29,6 +29,8 @@ class VideoAdsAppMetricaTracker {
                                              std::string_view result, bool hasConnection);
   // "unknown" for a blank placement, else trimmed, lower case, blanks as "_".
   static std::string NormalizePlacement(std::string_view where);
+  // Whether the device reports any network it could reach the outside through.
+  static bool HasInternetConnection();
 
  private:
   static inline std::map<std::string, double, std::less<>> RewardedNotAvailableCooldownUntil;

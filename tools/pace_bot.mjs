@@ -236,7 +236,11 @@ class Bot {
     const auto = await d.Get('pl_auto_forge_data');
     const events = (await d.Run('events')).out;
     const power = Find(TextsToMap((await d.Run('texts TopBar/content/powerText')).out), 'value');
-    if (power) this.power = Number(power.replace(/[^0-9.]/g, ''));
+    if (power) {
+      // "2.63K": the power pill shortens large numbers.
+      const m = /([0-9.]+)\s*([KMB]?)/.exec(power.replace(/<[^>]*>/g, ''));
+      if (m) this.power = Math.round(Number(m[1]) * ({K: 1e3, M: 1e6, B: 1e9}[m[2]] ?? 1));
+    }
     for (const e of events) {
       if (e.includes('"complete_level"')) ++this.wins;
       if (e.includes('"fail_level"')) ++this.losses;
@@ -403,7 +407,10 @@ class Bot {
           await d.Wait(1);
           this.dungeonTries[boss] = 0;
           ++this.dungeonWins;
-          if (boss === 'zombieHordeUI') this.Note('won the Zombie dungeon');
+          if (boss === 'zombieHordeUI') {
+            this.Note('both dungeons');
+            this.Note('won the Zombie dungeon');
+          }
           else this.Note('won the Dragon dungeon');
           break;
         }
@@ -454,10 +461,12 @@ class Bot {
     await this.ClearPopups([]);
   }
 
-  // Taps blocks beside the floor the digger can reach, resources first, until a tap digs nothing more.
+  // Taps blocks beside the floor the digger can reach, resources first, until the pickaxe is spent. The
+  // window's last row is only a preview and cannot be dug; a block a tap leaves standing is tried last.
   async Dig() {
     const d = this.d;
     let unchanged = 0;
+    const stubborn = new Set();
     for (let i = 0; i < 200 && unchanged < 3; ++i) {
       const rows = (await d.Run('mine cells')).out.filter((l) => /^\s*-?\d+ /.test(l));
       const grid = new Map();
@@ -470,6 +479,7 @@ class Bot {
       let start = null;
       for (const [y, row] of grid) if (row.includes('@')) start = [row.indexOf('@'), y];
       if (!start) break;
+      const preview = Math.max(...grid.keys());
       const seen = new Set([start.join(',')]);
       const queue = [start];
       const targets = [];
@@ -481,18 +491,26 @@ class Bot {
           if (c === undefined || seen.has(key)) continue;
           seen.add(key);
           if (c === '.') queue.push([nx, ny]);
-          else if (c !== '?') targets.push({x: nx, y: ny, c});
+          else if (c !== '?' && ny !== preview) targets.push({x: nx, y: ny, c, stubborn: stubborn.has(key)});
         }
       }
       if (targets.length === 0) break;
-      targets.sort((a, b) => (a.c === '#') - (b.c === '#') || b.y - a.y);
+      targets.sort((a, b) => a.stubborn - b.stubborn || (a.c === '#') - (b.c === '#') || b.y - a.y);
       const before = rows.join('\n');
       const target = targets[0];
       d.seconds += 1 / 60;
       await d.Run(`mine tap ${target.x} ${target.y}`);
       await d.Wait(1.2);
       const after = (await d.Run('mine cells')).out.filter((l) => /^\s*-?\d+ /.test(l)).join('\n');
-      unchanged = after === before ? unchanged + 1 : 0;
+      if (after === before) {
+        // The digger may still be on its way: one more wait before the block counts as stubborn.
+        await d.Wait(1);
+        const later = (await d.Run('mine cells')).out.filter((l) => /^\s*-?\d+ /.test(l)).join('\n');
+        if (later === before) stubborn.add(`${target.x},${target.y}`);
+        unchanged = later === before ? unchanged + 1 : 0;
+      } else {
+        unchanged = 0;
+      }
       await this.ClearPopups(['MiningPopup']);
     }
   }

@@ -5,6 +5,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/focus.h"
 #include "platform/canvas/graphic.h"
+#include "platform/input/keyboard.h"
 #include "platform/scene/object.h"
 
 namespace engine {
@@ -177,6 +178,8 @@ void EventSystem::Queue(const InputFrame& frame) {
   q.pointer.insert(q.pointer.end(), frame.pointer.begin(), frame.pointer.end());
   q.keys.insert(q.keys.end(), frame.keys.begin(), frame.keys.end());
   q.text += frame.text;
+  q.leftControl = frame.leftControl;
+  q.leftShift = frame.leftShift;
 }
 
 void EventSystem::ProcessFrame() {
@@ -184,6 +187,7 @@ void EventSystem::ProcessFrame() {
   // Handlers may queue input (a test driver does); what they queue waits for the next frame.
   InputFrame frame;
   std::swap(frame, s.queued);
+  Keyboard::SetFrame(frame);
   for (const PointerEvent& e : frame.pointer) {
     switch (e.kind) {
       case PointerKind::Down:

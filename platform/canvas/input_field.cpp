@@ -177,6 +177,7 @@ void InputField::OnKey(Key key) {
       }
       Deactivate();
       return;
+    case Key::F12: return;  // a tool's shortcut, not an edit
   }
   // Moving the caret shows it at once, whatever the blink.
   if (IsFocused()) {

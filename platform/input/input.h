@@ -1,4 +1,4 @@
-// What the window layer hands the frame each tick: pointer, wheel, text and application events.
+// What the window layer hands the frame each tick: pointer, wheel, keys, text and application events.
 #pragma once
 
 #include <string>
@@ -19,19 +19,24 @@ struct PointerEvent {
 
 enum class AppEvent { Quit, Minimized, Restored, FocusGained, FocusLost, Resized };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, F12 };
 
 struct InputFrame {
   std::vector<PointerEvent> pointer;
   std::vector<AppEvent> app;
   std::vector<Key> keys;
   std::string text;  // UTF-8 typed since the last frame
+  // Held at the end of the poll.
+  bool leftControl = false;
+  bool leftShift = false;
 
   void Clear() {
     pointer.clear();
     app.clear();
     keys.clear();
     text.clear();
+    leftControl = false;
+    leftShift = false;
   }
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ class Rasterizer {
   // The glyph with an outline of `outline` pixels when above 0 (the outline glyph is larger).
   virtual Glyph RenderGlyph(FontId font, char32_t codepoint, int outline) = 0;
   virtual float Kerning(FontId font, char32_t left, char32_t right) = 0;
+  // Writes the bitmap as a PNG file; false, with the reason in `error`, when it cannot.
+  virtual bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file, std::string& error) {
+    (void)bitmap;
+    (void)file;
+    error = "this backend writes no images";
+    return false;
+  }
 };
 
 using TextureId = uint32_t;  // 0 is "no texture": a plain white quad

@@ -30,6 +30,7 @@ struct GraphicsState {
   std::vector<std::function<void()>> deviceListeners;
   std::vector<Pass> passScratch;
   TextureId nextProvisional = 0xC0000000u;
+  std::vector<std::function<void(const Bitmap&)>> captures;
 };
 
 GraphicsState& G() {
@@ -54,6 +55,7 @@ void Graphics::SetDevice(Device* device) {
   if (g.device == device) return;
   g.device = device;
   ++g.generation;
+  g.captures.clear();
   if (device)
     for (Atlas* atlas : Atlas::All()) atlas->Upload();
   for (size_t i = 0; i < g.deviceListeners.size(); ++i) g.deviceListeners[i]();
@@ -125,9 +127,26 @@ void Graphics::Submit() {
 }
 
 void Graphics::Present() {
-  if (!G().device) return;
+  auto& g = G();
+  if (!g.device) return;
   Submit();
-  G().device->Present();
+  if (!g.captures.empty()) {
+    const Bitmap pixels = g.device->ReadPixels();
+    std::vector<std::function<void(const Bitmap&)>> waiting;
+    waiting.swap(g.captures);
+    for (auto& done : waiting) done(pixels);
+  }
+  g.device->Present();
+}
+
+void Graphics::RequestCapture(std::function<void(const Bitmap&)> done) {
+  if (!done) return;
+  auto& g = G();
+  if (!g.device || !g.drawing) {
+    done(Bitmap{});
+    return;
+  }
+  g.captures.push_back(std::move(done));
 }
 
 TextureId Graphics::ProvisionalTexture() { return G().nextProvisional++; }

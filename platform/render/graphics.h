@@ -51,6 +51,10 @@ class Graphics {
   static void Submit();
   // Submit, then present.
   static void Present();
+  // Hands the pixels of the next presented frame to `done`, read once it is drawn and before it is shown.
+  // Without a device, or with drawing off, `done` gets an empty bitmap at once. Requests still waiting
+  // when the device goes are dropped.
+  static void RequestCapture(std::function<void(const Bitmap&)> done);
 
   // Stands for a texture not yet on a device: never 0, never given twice, and far above the ids a device
   // counts up from 1.

@@ -56,6 +56,8 @@ class Routine {
     handle_ = nullptr;
     return {h};
   }
+  // A routine moved from, or released, holds nothing to run.
+  bool Empty() const { return !handle_; }
   Handle Release() {
     Handle h = handle_;
     handle_ = nullptr;

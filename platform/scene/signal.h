@@ -84,6 +84,14 @@ class Signal {
     Compact();
   }
 
+  // Takes every listener there is now off the signal and calls them, in the order they were added;
+  // listeners added during these calls stay for the next dispatch.
+  void DispatchAndClear(Args... args) {
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) entries_[i]->once = true;
+    Dispatch(args...);
+  }
+
   size_t Count() const {
     size_t n = 0;
     for (auto& e : entries_)

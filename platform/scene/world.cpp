@@ -17,6 +17,7 @@ struct WorldState {
   Scene active;
   Scene persistent;
   std::map<std::string, std::function<void()>, std::less<>> scenes;
+  std::vector<std::string> sceneOrder;
   std::vector<Component*> updates;
   std::vector<Component*> lates;
   std::vector<Component*> starts;
@@ -68,8 +69,12 @@ Scene& World::PersistentScene() {
 }
 
 void World::RegisterScene(std::string name, std::function<void()> build) {
-  W().scenes[std::move(name)] = std::move(build);
+  auto& w = W();
+  if (!w.scenes.contains(name)) w.sceneOrder.push_back(name);
+  w.scenes[std::move(name)] = std::move(build);
 }
+
+const std::vector<std::string>& World::SceneNames() { return W().sceneOrder; }
 
 bool World::HasScene(std::string_view name) { return W().scenes.find(name) != W().scenes.end(); }
 

@@ -36,6 +36,8 @@ class World {
   // A scene is a build function that places its root objects.
   static void RegisterScene(std::string name, std::function<void()> build);
   static bool HasScene(std::string_view name);
+  // The registered scenes in the order of registration: the build list that scene indexes count in.
+  static const std::vector<std::string>& SceneNames();
   // Replaces every scene but the persistent one, after this frame's destruction. Set-up of the new scene's
   // objects runs once all of them are built. Calls `loaded` when done.
   static void LoadScene(std::string name, std::function<void()> loaded = {});

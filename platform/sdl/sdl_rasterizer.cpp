@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
+#include "platform/sdl/png_writer.h"
 
 namespace engine::sdl {
 
@@ -317,6 +318,11 @@ float SdlRasterizer::Kerning(render::FontId id, char32_t left, char32_t right) {
   }
   font->kerning.emplace(key, kerning);
   return kerning;
+}
+
+bool SdlRasterizer::SavePng(const render::Bitmap& bitmap, const std::filesystem::path& file,
+                            std::string& error) {
+  return sdl::SavePng(bitmap, file, error);
 }
 
 }  // namespace engine::sdl

@@ -30,6 +30,7 @@ class SdlRasterizer : public render::Rasterizer {
   render::Glyph RenderGlyph(render::FontId font, char32_t codepoint, int outline) override;
   // The shaped spacing of the pair (kerning tables and positioning rules alike), in whole pixels.
   float Kerning(render::FontId font, char32_t left, char32_t right) override;
+  bool SavePng(const render::Bitmap& bitmap, const std::filesystem::path& file, std::string& error) override;
 
  private:
   struct Font;

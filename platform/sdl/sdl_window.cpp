@@ -50,6 +50,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
     case SDLK_KP_ENTER: key = Key::Enter; return true;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: key = Key::Escape; return true;
+    case SDLK_F12: key = Key::F12; return true;
     default: return false;
   }
 }
@@ -218,12 +219,17 @@ void SdlWindow::PollEvents(InputFrame& frame) {
       case SDL_TEXTINPUT: frame.text += event.text.text; break;
       case SDL_KEYDOWN: {
         Key key;
-        if (KeyOf(event.key.keysym.sym, key)) frame.keys.push_back(key);
+        // A shortcut held down is one press; editing keys repeat.
+        if (KeyOf(event.key.keysym.sym, key) && !(key == Key::F12 && event.key.repeat))
+          frame.keys.push_back(key);
         break;
       }
       default: break;
     }
   }
+  const SDL_Keymod held = SDL_GetModState();
+  frame.leftControl = (held & KMOD_LCTRL) != 0;
+  frame.leftShift = (held & KMOD_LSHIFT) != 0;
   if (QuitSignal::Take()) AddOnce(frame, AppEvent::Quit);
 }
 

@@ -248,8 +248,9 @@ void BuildDungeonPopup(Object& root) {
   kit::KitButton& enter =
       kit::PrimaryButton(panel, "enterButton", "Enter", kit::Bottom(60).Move({230, 0}).Size({400, 140}));
   popup.enterButton = &enter;
-  kit::KitButton& ads =
-      kit::AdButton(panel, "adsButton", "", kit::Bottom(60).Move({230, 0}).Size({400, 140}));
+  // The ad's mark is in the label, beside "Watch", so the face carries no icon of its own.
+  kit::KitButton& ads = kit::TextButton(panel, "adsButton", kit::ButtonColor::Info, "",
+                                        kit::Bottom(60).Move({230, 0}).Size({400, 140}));
   popup.adsButton = &ads;
   if (Object* label = ads.Owner().Find("face/label")) {
     popup.keyCountByAdsText = label->Get<engine::Text>();

@@ -7,8 +7,7 @@
 namespace scenes::forge {
 
 void ForgeLevelLock::OnEnable() {
-  Games::SORarityConfigData* config = Games::SORarityConfigData::Instance();
-  OnUpdateLevel(config ? config->CurrentLevelRarity() : 0);
+  OnUpdateLevel(Games::SORarityConfigData::CurrentForgeLevel());
   Games::GameSignal::Game::LevelRarity::OnUpdateLevel.Add(this, &ForgeLevelLock::OnUpdateLevel);
 }
 

@@ -10,6 +10,8 @@
 
 #include "game/screens/forge/item_forge_element_ui.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text/text.h"
 #include "platform/scene/object.h"
 #include "scenes/kit/placement.h"
 
@@ -31,6 +33,9 @@ Games::ItemForgeElementUI& ItemPanel(engine::Object& parent, std::string name, c
 // CloseButton puts one in the kit's place for the popup to bind.
 engine::Object& PanelWithoutClose(engine::Object& root, std::string_view title, engine::Vec2 size);
 engine::Button& CloseButton(engine::Object& panel);
+// A left-aligned label on an odds row that names the rarity whose frame `frame` shows, as the frame changes.
+engine::Text& RarityNameLabel(engine::Object& row, engine::Image& frame, const kit::Placement& at,
+                              float size);
 
 // The popup templates, each named after its popup class.
 void BuildNewForgePopup(engine::Object& root);

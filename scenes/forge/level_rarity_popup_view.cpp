@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/data/display/so_enum_all_in_game_data.h"
 #include "game/screens/forge/level_rarity_popup.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprites.h"
@@ -22,6 +23,28 @@ constexpr int kRows = 10;
 constexpr float kRowPitch = 88;
 constexpr float kRowsTop = 236;
 
+// Names the rarity whose frame its row shows: the rows follow the forge level's table, whatever its order.
+class RarityName : public engine::Component {
+ public:
+  engine::Ref<engine::Image> frame;
+  engine::Ref<engine::Text> text;
+
+ protected:
+  void LateUpdate() override {
+    const engine::render::Sprite* shown = frame ? frame->GetSprite() : nullptr;
+    if (!text || shown == named_) return;
+    named_ = shown;
+    std::string name;
+    if (const Games::SOEnumAllInGameData* display = Games::SOEnumAllInGameData::Instance())
+      for (const Games::OneEnumRarityData& row : display->EnumRarityData.datas)
+        if (shown && Sprites::Get(row.RarityBorderSprite) == shown) name = row.DisplayName;
+    text->SetValue(name);
+  }
+
+ private:
+  const engine::render::Sprite* named_ = nullptr;
+};
+
 Games::RarityElementUI& OddsRow(Object& parent, int index) {
   Object& row = Object::CreateUI(fmt::format("rarity{}", index), &parent);
   kit::TopBand(78, kRowsTop + index * kRowPitch, 60).Apply(*row.Rect(), {0, 0});
@@ -37,6 +60,7 @@ Games::RarityElementUI& OddsRow(Object& parent, int index) {
   flashImage.SetColor(kit::palette::Gold.WithAlpha(0));
   flashImage.SetRaycastTarget(false);
   ui.lightFlashImage = &flashImage;
+  RarityNameLabel(row, back, kit::Left(28).Size({250, 60}), 32);
   ui.CurrentRateText =
       &kit::Label(row, "CurrentRateText", "", Placement::At({0.42f, 0.5f}, {0.5f, 0.5f}).Size({240, 60}), 36);
   kit::Icon(row, "arrow", "glyph_up", Placement::At({0.63f, 0.5f}, {0.5f, 0.5f}).Size({44, 44}))
@@ -49,10 +73,19 @@ Games::RarityElementUI& OddsRow(Object& parent, int index) {
 }
 }  // namespace
 
+engine::Text& RarityNameLabel(Object& row, engine::Image& frame, const Placement& at, float size) {
+  engine::Text& text = kit::Label(row, "rarityName", "", at, size);
+  text.SetAlignment(engine::TextAlign::Left);
+  auto& name = row.Add<RarityName>();
+  name.frame = &frame;
+  name.text = &text;
+  return text;
+}
+
 void BuildLevelRarityPopup(Object& root) {
   root.SetName("LevelRarityPopup");
   auto& popup = root.Add<Games::LevelRarityPopup>();
-  Object& panel = PanelWithoutClose(root, "Level 1", {1000, 1560});
+  Object& panel = PanelWithoutClose(root, "Level 1", {1000, 1440});
   popup.closeButton = &CloseButton(panel);
   popup.titleLevelText = panel.Find("titleBar/title")->Get<engine::Text>();
 
@@ -79,6 +112,9 @@ void BuildLevelRarityPopup(Object& root) {
   fillImage.SetSprite(Sprites::Get("bar_fill_gold"));
   fillImage.SetType(engine::ImageType::Sliced);
   fill.Add<BarFill>();
+  // The experience's star on the bar's start says what fills it, also while the fill is still too thin to
+  // see.
+  kit::Icon(barRoot, "icon", "glyph_star", Placement::At({0, 0.5f}, {0.5f, 0.5f}).Size({104, 104}));
   popup.lootExpFill = &fillImage;
   popup.lootExpFillParent = &barRoot;
   popup.lootExpText = &kit::Label(panel, "lootExpText", "", kit::BottomBand(60, 210, 90), 40);

@@ -3,6 +3,7 @@
 #include "platform/animation/ease.h"
 #include "platform/animation/tweens.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/layout_element.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes::hud {
@@ -35,12 +36,14 @@ TutorialUI& Mark(Object& button, const kit::Placement* at, Object* holder) {
 
 // Set up once its fields are set: the handle goes on an object that starts inactive. That object sits beside
 // the button, so that a button that hides itself on its click (the forge level's Complete) still completes
-// its tutorial.
+// its tutorial. It holds no picture, so a layout that places the button's siblings (the tab bar) leaves it
+// out.
 template <typename T>
 T& Handle(Object& button, const kit::Placement* at = nullptr, Object* hand = nullptr,
           Object* markHolder = nullptr) {
   Object& holder = Object::CreateUI(button.Name() + "Tutorial", button.Parent() ? button.Parent() : &button);
   holder.SetActive(false);
+  holder.Add<engine::LayoutElement>().SetIgnoreLayout(true);
   auto& handle = holder.Add<T>();
   handle.button = button.Get<engine::Button>();
   if (hand) {
@@ -64,8 +67,9 @@ Games::Scripts::Tutorial::TutorialHandle& AddTutorial(Object& button, TutorialTy
 }
 
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand) {
-  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, nullptr, hand);
+    Object& button, std::vector<std::pair<TutorialType, int>> entries, Object* hand,
+    const kit::Placement* at) {
+  auto& handle = Handle<Games::Scripts::Tutorial::TutorialLevelHandle>(button, at, hand);
   for (const auto& [type, level] : entries) handle.tutorialLevels.push_back({&TutorialData::Of(type), level});
   handle.Owner().SetActive(true);
   return handle;

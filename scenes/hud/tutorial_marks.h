@@ -21,6 +21,9 @@ using Games::Scripts::Tutorial::TutorialType;
 
 // The hand's place on the button, when its right edge is taken.
 inline const kit::Placement kMarkOnTop = kit::Placement::At({0.25f, 1}, {0.5f, 0}, {0, -24}).Size({96, 96});
+// The hand's place on a tab of the tab bar: over its middle, since beside its edge it would point at the next
+// tab.
+inline const kit::Placement kMarkOnTab = kit::Placement::At({0.5f, 1}, {0.5f, 0}, {0, -24}).Size({96, 96});
 
 // `button` is the object that carries the engine button; `at` places the hand on it (beside its right edge
 // unless given). A hand that must wait for more than its tutorial goes under `holder`, an object over the
@@ -29,10 +32,10 @@ Games::Scripts::Tutorial::TutorialHandle& AddTutorial(engine::Object& button, Tu
                                                       const kit::Placement* at = nullptr,
                                                       engine::Object* holder = nullptr);
 // Each entry is a tutorial and the 0-based forge level from which it shows. A button that has a hand of its
-// own passes it as `hand`, which then serves as the mark.
+// own passes it as `hand`, which then serves as the mark; otherwise `at` places the mark as above.
 Games::Scripts::Tutorial::TutorialLevelHandle& AddLevelTutorial(
-    engine::Object& button, std::vector<std::pair<TutorialType, int>> entries,
-    engine::Object* hand = nullptr);
+    engine::Object& button, std::vector<std::pair<TutorialType, int>> entries, engine::Object* hand = nullptr,
+    const kit::Placement* at = nullptr);
 Games::Scripts::Tutorial::TutorialPrerequisiteHandle& AddPrerequisiteTutorial(
     engine::Object& button, TutorialType type, std::vector<TutorialType> required,
     const kit::Placement* at = nullptr);

@@ -95,7 +95,8 @@ void MarkTabs(Object& tabs) {
   hud::AddFeatureLock(dungeons, {FeatureUnlockByType::ByChapter, 3}, &dungeonDotMark);
   dungeonDot->tutorialLevelHandle = &hud::AddLevelTutorial(
       dungeons,
-      {{hud::TutorialType::NavDungeonDragonButton, 3}, {hud::TutorialType::NavDungeonZombieButton, 4}});
+      {{hud::TutorialType::NavDungeonDragonButton, 3}, {hud::TutorialType::NavDungeonZombieButton, 4}},
+      nullptr, &hud::kMarkOnTab);
   hud::AddFlyDestination(dungeons, DestinationType::RwDungeon);
   Object& wings = *tabs.Find("Tabs/WingCraftScreen");
   hud::AddFeatureLock(wings, {FeatureUnlockByType::ByChapter, 5});

@@ -9,6 +9,7 @@
 #include "platform/canvas/box_layout_group.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprites.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/template.h"
 #include "scenes/forge/button_color_view.h"
 #include "scenes/kit/kit.h"
@@ -87,11 +88,33 @@ void BuildPowerBanner(Object& field) {
   banner.deltaTextObj = &pill;
 }
 
+constexpr float kSkillBarMargin = 14;
+
+// Keeps the skill bar at the foot of the fight that shows. A dungeon hides the inventory and the forge, so
+// its ground reaches down to the tab bar, and the bar goes there; the campaign's field ends on the
+// inventory.
+class SkillBarFoot : public engine::Component {
+ public:
+  engine::Ref<Object> bar;
+  engine::Ref<Object> dungeonOverlay;
+  // How far the dungeon's ground reaches below the field's foot.
+  float dungeonDrop = 0;
+
+ protected:
+  void LateUpdate() override {
+    engine::RectTransform* rect = bar ? bar->Rect() : nullptr;
+    if (!rect) return;
+    const bool dungeon = dungeonOverlay && dungeonOverlay->ActiveSelf();
+    const float y = kSkillBarMargin - (dungeon ? dungeonDrop : 0);
+    if (rect->AnchoredPosition().y != y) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+  }
+};
+
 // The skill slots in a row at the field's foot, on its right, clear of the hero who starts at the middle,
 // with the auto-cast switch at the row's end.
-void BuildSkillBar(Object& field) {
+Object& BuildSkillBar(Object& field) {
   Object& o = Object::CreateUI("BattleSkillUI", &field);
-  BottomBand(kSlotSize.y, 14, 20).Apply(*o.Rect(), {0, 0});
+  BottomBand(kSlotSize.y, kSkillBarMargin, 20).Apply(*o.Rect(), {0, 0});
   o.SetActive(false);
   auto& bar = o.Add<Games::BattleSkillUI>();
   Object& slots = Object::CreateUI("slotContainer", &o);
@@ -106,6 +129,7 @@ void BuildSkillBar(Object& field) {
   KitButton& autoButton = IconButton(o, "autoButton", "glyph_auto", Right().Size(kSlotSize));
   bar.autoButton = &forge::SelectButton(autoButton, ButtonColor::Go, ButtonColor::Neutral);
   o.SetActive(true);
+  return o;
 }
 
 }  // namespace
@@ -120,7 +144,10 @@ Object& BuildBattleOverlays(Object& screen, float fieldBottom, float fieldTop) {
   BuildCampaignOverlay(field, overlays);
   BuildDungeonOverlay(field, overlays);
   BuildPowerBanner(field);
-  BuildSkillBar(field);
+  auto& foot = field.Add<SkillBarFoot>();
+  foot.bar = &BuildSkillBar(field);
+  foot.dungeonOverlay = &overlays.dungeonUI->Owner();
+  foot.dungeonDrop = fieldBottom - kTabBarHeight;
   field.SetActive(true);
   return field;
 }

@@ -81,6 +81,8 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   Object& cell = Object::CreateUI(std::move(name), &parent);
   at.Apply(*cell.Rect(), {side, side + kBarGap + kBarHeight});
   auto& ui = cell.Add<Games::PetElementUI>();
+  // The bar comes first, so that what the frame lays over it (a locked pet's word) is drawn on top.
+  ShardBar(cell, ui);
 
   // The frame is the cell's button; its white rim takes the rarity's tint.
   Object& frame = Object::CreateUI("rarityImage", &cell);
@@ -104,6 +106,9 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   Placement::At({1, 0}, {1, 0}, {-side * 0.06f, side * 0.06f})
       .Size({side * 0.36f, side * 0.36f * 72 / 64})
       .Apply(*locked.Find("padlock")->Rect(), {0, 0});
+  // A locked pet counts no shards: in place of a count, its bar says that it is locked.
+  kit::Label(locked, "lockedText", "Locked",
+             Placement::At({0.5f, 0}, {0.5f, 1}, {0, -kBarGap}).Size({side, kBarHeight}), 30);
   ui.lockedPetArea = &locked;
   // An equipped pet wears a check on its top left corner.
   Object& equipped = Object::CreateUI("equippedArea", &frame);
@@ -124,8 +129,6 @@ Games::PetElementUI& PetCell(Object& parent, std::string name, const Placement& 
   ui.addButton = &CornerButton(frame, "addButton", "button_go", "glyph_plus", side);
   ui.removeButton = &CornerButton(frame, "removeButton", "button_danger", "glyph_close", side);
   equipped.SetActive(false);
-
-  ShardBar(cell, ui);
   return ui;
 }
 

@@ -156,6 +156,7 @@ void BuildPetRarityInfoPopup(Object& root) {
     back.SetType(engine::ImageType::Sliced);
     back.SetRaycastTarget(false);
     ui.backGroundImage = &back;
+    forge::RarityNameLabel(row, back, kit::Left(28).Size({220, 60}), 34);
     ui.CurrentRateText = &kit::Label(row, "CurrentRateText", "",
                                      Placement::At({0.44f, 0.5f}, {0.5f, 0.5f}).Size({240, 60}), 40);
     kit::Icon(row, "arrow", "glyph_up", Placement::At({0.63f, 0.5f}, {0.5f, 0.5f}).Size({44, 44}))

@@ -197,7 +197,7 @@ void MarkPetTab(Object& tab) {
   // opens; the dot waits for the hint too.
   Object& opened = Object::CreateUI("opened", &tab);
   opened.Rect()->Stretch();
-  auto& hint = hud::AddTutorial(tab, TutorialType::NavPetButton, nullptr, &opened);
+  auto& hint = hud::AddTutorial(tab, TutorialType::NavPetButton, &hud::kMarkOnTab, &opened);
   auto& dot = hud::AddRedDot(opened, {HandleNotifyType::CanSummonPet, HandleNotifyType::CanUpgradeAllPet,
                                       HandleNotifyType::CanQuickEquipPet});
   dot.tutorialHandle = &hint;

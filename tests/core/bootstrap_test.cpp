@@ -94,3 +94,20 @@ TEST_F(BootstrapTest, ANullServiceAddsNothing) {
   KXBootstrap::Run();
   EXPECT_EQ(reports.size(), 1u);
 }
+
+TEST_F(BootstrapTest, CompletionSubscribersHearOneRunAndALaterRunStartsOver) {
+  int begun = 0;
+  KXBootstrap::AddStep("count", [&] { ++begun; });
+  std::vector<std::string> heard;
+  KXBootstrap::OnCompleted().Add([&] {
+    heard.push_back("subscriber");
+    // Subscribed while the completion runs: kept for the next run.
+    KXBootstrap::OnCompleted().Add([&] { heard.push_back("late"); });
+  });
+  KXBootstrap::Run([&] { heard.push_back("first run"); });
+  EXPECT_EQ(heard, (std::vector<std::string>{"subscriber", "first run"}));
+
+  KXBootstrap::Run([&] { heard.push_back("second run"); });
+  EXPECT_EQ(begun, 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"subscriber", "first run", "late", "second run"}));
+}

@@ -9,12 +9,15 @@
 
 #include "core/enum_extension.h"
 #include "core/list_collection_extension.h"
+#include "core/mono_extension.h"
 #include "core/ui_extension.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/image.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
+#include "platform/scene/time.h"
 #include "tests/core/logged_lines.h"
 
 using namespace Korvex::Core;
@@ -85,6 +88,21 @@ TEST(ListCollectionExtensionTest, ShuffleIsASeededPermutation) {
   EXPECT_EQ(a, b);
   std::sort(a.begin(), a.end());
   EXPECT_EQ(a, List({1, 2, 3, 4, 5, 6, 7, 8}));
+
+  // An array shuffles from the back with the standard generator, not the engine's random source.
+  std::array<int, 8> c{1, 2, 3, 4, 5, 6, 7, 8};
+  engine::Random::Seed(42);
+  const uint32_t drawn = engine::Random::NextUInt();
+  engine::Random::Seed(42);
+  bool moved = false;
+  for (int round = 0; round < 4 && !moved; ++round) {
+    ListCollectionExtension::Shuffle(c);
+    moved = c != ListCollectionExtension::Clone(std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8});
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(engine::Random::NextUInt(), drawn);
+  std::sort(c.begin(), c.end());
+  EXPECT_EQ(c, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(EnumExtensionTest, ValuesAscendAndNextWraps) {
@@ -180,4 +198,56 @@ TEST(UIExtensionTest, OnClickLeavesOneListener) {
   UIExtension::OnClick(button, [&] { clicks.push_back(2); });
   button.OnClick().Dispatch();
   EXPECT_EQ(clicks, std::vector<int>{2});
+}
+
+TEST(MonoExtensionTest, LayersReachEveryRendererBelowInactiveOnesToo) {
+  engine::Object& root = engine::Object::Create("root");
+  engine::Object& hidden = engine::Object::Create("hidden", &root);
+  engine::Object& leaf = engine::Object::Create("leaf", &hidden);
+  hidden.SetActive(false);
+  std::vector<engine::Renderer*> renderers{&root.Add<engine::SpriteRenderer>(),
+                                           &hidden.Add<engine::SpriteRenderer>(),
+                                           &leaf.Add<engine::SpriteRenderer>()};
+  MonoExtension::SetLayerRecursive(root, 5);
+  for (engine::Renderer* renderer : renderers) EXPECT_EQ(renderer->Layer(), 5);
+}
+
+// The heading, folded into [0, 360), for comparing turns.
+float Folded(float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); }
+
+TEST(MonoExtensionTest, RotateTargetTurnsTheShortWayByFrameTimeTimesSpeed) {
+  engine::Time::Advance(0.25f);
+  engine::Object& unit = engine::Object::Create("unit");
+  engine::Object& target = engine::Object::Create("target");
+  engine::Transform& turn = unit.GetTransform();
+  target.GetTransform().SetPosition(engine::Vec3(-1, 0, 0));  // heading 90: units face +y
+
+  MonoExtension::RotateTarget(turn, &target.GetTransform(), 2);  // half the way each call
+  EXPECT_FLOAT_EQ(Folded(turn.Rotation()), 45);
+  MonoExtension::RotateTarget(turn, &target.GetTransform(), 2);
+  EXPECT_FLOAT_EQ(Folded(turn.Rotation()), 67.5f);
+  MonoExtension::RotateTarget(turn, &target.GetTransform(), 0);
+  EXPECT_FLOAT_EQ(Folded(turn.Rotation()), 67.5f);
+
+  // From 170 to 190 (-170) is twenty degrees through 180, not 340 back through 0.
+  turn.SetRotation(170);
+  target.GetTransform().SetPosition(
+      engine::Vec3(std::sin(10 * 3.14159265f / 180), -std::cos(10 * 3.14159265f / 180), 0));
+  MonoExtension::RotateTarget(turn, &target.GetTransform(), 2);
+  EXPECT_NEAR(Folded(turn.Rotation()), 180, 1e-3);
+
+  // No target, or one on the unit itself: no turn; the canvas form turns toward heading 0 there.
+  turn.SetRotation(30);
+  MonoExtension::RotateTarget(turn, nullptr, 2);
+  target.GetTransform().SetPosition(turn.Position());
+  MonoExtension::RotateTarget(turn, &target.GetTransform(), 2);
+  EXPECT_FLOAT_EQ(turn.Rotation(), 30);
+
+  engine::Object& badge = engine::Object::CreateUI("badge");
+  badge.GetTransform().SetRotation(30);
+  UIExtension::RotateTarget(*badge.Rect(), nullptr, 2);
+  EXPECT_FLOAT_EQ(badge.GetTransform().Rotation(), 30);
+  target.GetTransform().SetPosition(badge.GetTransform().Position());
+  UIExtension::RotateTarget(*badge.Rect(), &target.GetTransform(), 2);
+  EXPECT_FLOAT_EQ(badge.GetTransform().Rotation(), 15);
 }

@@ -39,6 +39,11 @@ TEST_F(RunnerTest, MakesOneRunnerThatSurvivesSceneLoads) {
   EXPECT_EQ(World::ObjectCount(), 0u);
 
   int frames = 0;
+  engine::Routine spent = CountFrames(&frames);
+  engine::Routine taken = std::move(spent);
+  EXPECT_TRUE(CoroutineRunner::RunCoroutineWithReturn(std::move(spent)).Empty());  // nothing to run
+  EXPECT_EQ(World::ObjectCount(), 0u);
+
   engine::RoutineHandle h = CoroutineRunner::RunCoroutineWithReturn(CountFrames(&frames));
   CoroutineRunner::RunCoroutineWithoutReturn(CountFrames(&frames));
   EXPECT_EQ(World::ObjectCount(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,4 +81,30 @@ TEST_F(SceneLoaderTest, BadNamesAreLoggedAndNothingStarts) {
   EXPECT_EQ(log.Of(engine::LogKind::Error),
             (std::vector<std::string>{"[SceneLoader] LoadAsync called with an empty scene name",
                                       "[SceneLoader] Scene 'Nowhere' không có trong Build Settings."}));
+}
+
+TEST_F(SceneLoaderTest, LoadsByPlaceInTheBuildListUnderAHashName) {
+  const std::vector<std::string>& scenes = World::SceneNames();
+  const auto main = std::find(scenes.begin(), scenes.end(), "Main");
+  ASSERT_NE(main, scenes.end());
+  const int index = static_cast<int>(main - scenes.begin());
+
+  LoggedLines log;
+  KXSceneLoader::LoadAsync(-1);
+  KXSceneLoader::LoadAsync(static_cast<int>(scenes.size()));
+  EXPECT_FALSE(KXSceneLoader::IsLoading());
+  EXPECT_EQ(log.Of(engine::LogKind::Error),
+            (std::vector<std::string>{"[SceneLoader] Build index -1 nằm ngoài Build Settings.",
+                                      "[SceneLoader] Build index " + std::to_string(scenes.size()) +
+                                          " nằm ngoài Build Settings."}));
+
+  int completed = 0;
+  KXSceneLoader::LoadAsync(index, [&] { ++completed; });
+  const std::string name = "#" + std::to_string(index);
+  EXPECT_EQ(KXSceneLoader::LoadingSceneName(), name);
+  World::Tick(kFrame);
+  World::Tick(kFrame);
+  EXPECT_EQ(World::ActiveScene().Name(), "Main");
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"started " + name, "completed " + name}));
 }

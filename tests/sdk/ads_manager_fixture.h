@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/addressable_data_holder.h"
+#include "core/resources_singleton.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/services/ad_card.h"
@@ -36,6 +38,14 @@ class AdsManagerTest : public AdsTest {
     engine::World::EndBuild(nullptr);
     Frames(frames);
     return manager;
+  }
+
+  // Loads the shipped tables that the configuration-asset holder lists, on the ads' clock.
+  static void LoadShippedTables() {
+    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
+    ASSERT_NE(holder, nullptr);
+    holder->Initialize();
+    for (int i = 0; i < 20 && !holder->Initialized(); ++i) Frames(1);
   }
 
   static engine::AdCard* Card() { return engine::World::FindFirst<engine::AdCard>(); }

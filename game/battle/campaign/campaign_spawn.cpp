@@ -1,11 +1,8 @@
 #include "game/battle/campaign/campaign_spawn.h"
 
-#include <cmath>
-
-#include <glm/geometric.hpp>
+#include <optional>
 
 #include "core/kx_pool.h"
-#include "core/list_collection_extension.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/scene/main_map.h"
@@ -58,56 +55,29 @@ void CampaignSpawn::StopSpawn() {
   StopAllRoutines();
 }
 
-Vec2 CampaignSpawn::CellSize() const {
-  const int columns = std::max(gridDivisions.x, 1);
-  const int rows = std::max(gridDivisions.y, 1);
-  return {spawnRectSize.x / static_cast<float>(columns), spawnRectSize.y / static_cast<float>(rows)};
-}
-
 Vec2 CampaignSpawn::ReachableFrom() {
   MainMap* map = _currentMap.Get();
   if (map && map->PlayerSpawnPoint) return Vec2(map->PlayerSpawnPoint->GetTransform().Position());
   return Vec2(GetTransform().Position()) - Vec2(0, 1);
 }
 
-void CampaignSpawn::GenerateSpawnGrid(Vec3 center) {
-  _spawnPoints.clear();
-  const int columns = std::max(gridDivisions.x, 1);
-  const int rows = std::max(gridDivisions.y, 1);
-  const Vec2 cell = CellSize();
+SpawnGrid::Placement CampaignSpawn::ReachablePlacement(Vec3 center) {
   engine::NavGrid* grid = engine::NavGrid::Active();
   const Vec2 from = ReachableFrom();
-  for (int i = 0; i < rows; ++i) {
-    for (int j = 0; j < columns; ++j) {
-      const Vec2 offset(-spawnRectSize.x / 2 + (j + 0.5f) * cell.x,
-                        -spawnRectSize.y / 2 + (i + 0.5f) * cell.y);
-      if (offset.y < 0) continue;
-      const Vec2 point = Vec2(center) + offset;
-      if (glm::length(point - Vec2(center)) < radiusSpawnEnemyMin) continue;
-      if (!grid) continue;
-      const std::optional<Vec2> node = grid->NearestReachable(from, point);
-      if (!node || node->y < center.y) continue;
-      _spawnPoints.push_back(Vec3(*node, center.z));
-    }
-  }
-  Korvex::Core::ListCollectionExtension::Shuffle(_spawnPoints);
+  return [grid, from, center](Vec2 point) -> std::optional<Vec2> {
+    if (!grid) return std::nullopt;
+    const std::optional<Vec2> node = grid->NearestReachable(from, point);
+    if (!node || node->y < center.y) return std::nullopt;
+    return node;
+  };
+}
+
+void CampaignSpawn::GenerateSpawnGrid(Vec3 center) {
+  _grid.Generate(Area(), center, ReachablePlacement(center));
 }
 
 Vec3 CampaignSpawn::GetRandomRectPositionAround(Vec3 center) {
-  if (_spawnPoints.empty()) GenerateSpawnGrid(center);
-  if (_spawnPoints.empty()) return center + Vec3(0, spawnRectSize.y * 0.25f, 0);
-  const Vec3 point = _spawnPoints[currentSpawnIndex % static_cast<int>(_spawnPoints.size())];
-  ++currentSpawnIndex;
-  const Vec2 cell = CellSize();
-  Vec2 scattered(point);
-  scattered.x += engine::Random::Range(-cell.x / 2, cell.x / 2);
-  scattered.y += engine::Random::Range(-cell.y / 2, cell.y / 2);
-  scattered.y = std::max(scattered.y, center.y);
-  if (engine::NavGrid* grid = engine::NavGrid::Active()) {
-    const std::optional<Vec2> node = grid->NearestReachable(ReachableFrom(), scattered);
-    if (node && node->y >= center.y) return Vec3(*node, point.z);
-  }
-  return point;
+  return _grid.Next(Area(), center, ReachablePlacement(center));
 }
 
 Vec3 CampaignSpawn::ResolvePlayerSpawnPosition() {

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/battle/campaign/so_campaign_data.h"
+#include "game/battle/scene/spawn_grid.h"
 #include "game/battle/wave_data.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
@@ -39,7 +40,7 @@ class CampaignSpawn : public engine::Component {
   // The map on the field, spawning the first band's map when none is.
   MainMap* CurrentMap();
   const MapCampaignVisualConfig* CurrentMapCampaignVisualConfig() const { return _mapCampaignVisualConfig; }
-  const std::vector<engine::Vec3>& SpawnPoints() const { return _spawnPoints; }
+  const std::vector<engine::Vec3>& SpawnPoints() const { return _grid.Points(); }
 
   // Swaps in the map of the level's band; the map already in use stays.
   void SpawnMap(int currentLevel);
@@ -57,17 +58,17 @@ class CampaignSpawn : public engine::Component {
  private:
   engine::Routine SpawnEnemiesCoroutine();
   engine::Routine SpawnEnemiesOfType(int count, WaveData::EnemyNameType enemyUnitType);
-  engine::Vec2 CellSize() const;
+  SpawnArea Area() const { return {spawnRectSize, gridDivisions, radiusSpawnEnemyMin}; }
   // Where the hero's side of the field is reached from.
   engine::Vec2 ReachableFrom();
+  // Enemies stand on walkable points, above the spawner, that the hero's side reaches.
+  SpawnGrid::Placement ReachablePlacement(engine::Vec3 center);
 
   engine::RoutineHandle _spawnCts;
   SOCampaignData* _campaignEventEnemy = nullptr;
   bool _isSpawnEnemyAll = false;
   int _spawnedThisWave = 0;
-  std::vector<engine::Vec3> _spawnPoints;
-  // Only grows: each wave continues through the points where the previous one stopped.
-  int currentSpawnIndex = 0;
+  SpawnGrid _grid;
   engine::Ref<MainMap> _currentMap;
   const MapCampaignVisualConfig* _mapCampaignVisualConfig = nullptr;
   float _playerSpawnRadius = 0.5f;

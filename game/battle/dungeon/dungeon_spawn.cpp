@@ -1,13 +1,9 @@
 #include "game/battle/dungeon/dungeon_spawn.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include <glm/geometric.hpp>
-
 #include "core/kx_pool.h"
-#include "core/list_collection_extension.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/scene/battle_setup.h"
 #include "game/battle/stats/stat_info.h"
@@ -40,38 +36,16 @@ void DungeonSpawn::StopSpawn() {
   StopAllRoutines();
 }
 
-Vec2 DungeonSpawn::CellSize() const {
-  const int columns = std::max(gridDivisions.x, 1);
-  const int rows = std::max(gridDivisions.y, 1);
-  return {spawnRectSize.x / static_cast<float>(columns), spawnRectSize.y / static_cast<float>(rows)};
-}
+namespace {
 
-void DungeonSpawn::GenerateSpawnGrid(Vec3 center) {
-  _spawnPoints.clear();
-  const int columns = std::max(gridDivisions.x, 1);
-  const int rows = std::max(gridDivisions.y, 1);
-  const Vec2 cell = CellSize();
-  for (int i = 0; i < rows; ++i) {
-    for (int j = 0; j < columns; ++j) {
-      const Vec2 offset(-spawnRectSize.x / 2 + (j + 0.5f) * cell.x,
-                        -spawnRectSize.y / 2 + (i + 0.5f) * cell.y);
-      if (offset.y < 0 || glm::length(offset) < radiusSpawnEnemyMin) continue;
-      _spawnPoints.push_back(Vec3(Vec2(center) + offset, center.z));
-    }
-  }
-  Korvex::Core::ListCollectionExtension::Shuffle(_spawnPoints);
-}
+// A dungeon's field is open: every cell takes an enemy.
+std::optional<Vec2> Anywhere(Vec2 point) { return point; }
 
-Vec3 DungeonSpawn::GetRandomRectPositionAround(Vec3 center) {
-  if (_spawnPoints.empty()) GenerateSpawnGrid(center);
-  if (_spawnPoints.empty()) return center + Vec3(0, spawnRectSize.y * 0.25f, 0);
-  Vec3 point = _spawnPoints[currentSpawnIndex % static_cast<int>(_spawnPoints.size())];
-  ++currentSpawnIndex;
-  const Vec2 cell = CellSize();
-  point.x += engine::Random::Range(-cell.x / 2, cell.x / 2);
-  point.y = std::max(point.y + engine::Random::Range(-cell.y / 2, cell.y / 2), center.y);
-  return point;
-}
+}  // namespace
+
+void DungeonSpawn::GenerateSpawnGrid(Vec3 center) { _grid.Generate(Area(), center, Anywhere); }
+
+Vec3 DungeonSpawn::GetRandomRectPositionAround(Vec3 center) { return _grid.Next(Area(), center, Anywhere); }
 
 Vec3 DungeonSpawn::ResolvePlayerSpawnPosition(engine::Object* fallbackPos) {
   Vec3 point = playerSpawnPoint ? playerSpawnPoint->GetTransform().Position()

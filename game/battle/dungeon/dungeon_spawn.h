@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "game/battle/battle_type.h"
+#include "game/battle/scene/spawn_grid.h"
 #include "game/battle/wave_data.h"
 #include "platform/base/math.h"
 #include "platform/scene/component.h"
@@ -37,7 +38,7 @@ class DungeonSpawn : public engine::Component {
 
   virtual BattleType Type() const = 0;
   bool IsSpawnEnemyAll() const { return _isSpawnEnemyAll; }
-  const std::vector<engine::Vec3>& SpawnPoints() const { return _spawnPoints; }
+  const std::vector<engine::Vec3>& SpawnPoints() const { return _grid.Points(); }
 
   // Starts the fight's spawning: a new grid around the spawner, then the timed groups.
   void SpawnEnemyCoroutine();
@@ -56,14 +57,12 @@ class DungeonSpawn : public engine::Component {
  private:
   engine::Routine SpawnEnemiesCoroutine();
   engine::Routine SpawnEnemiesOfType(int count, WaveData::EnemyNameType enemyNameType);
-  engine::Vec2 CellSize() const;
+  SpawnArea Area() const { return {spawnRectSize, gridDivisions, radiusSpawnEnemyMin}; }
 
   engine::RoutineHandle _spawnCts;
   SODungeonData* _dungeonEventEnemy = nullptr;
   bool _isSpawnEnemyAll = false;
-  std::vector<engine::Vec3> _spawnPoints;
-  // Only grows: each fight continues through the points where the previous one stopped.
-  int currentSpawnIndex = 0;
+  SpawnGrid _grid;
 };
 
 }  // namespace Games

@@ -11,10 +11,7 @@ namespace Games {
 using Korvex::SDK::AdCallback;
 using Korvex::SDK::AdsManager;
 
-int AdsRuleCustomDevar::CurrentLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
+int AdsRuleCustomDevar::CurrentLevel() { return SORarityConfigData::CurrentForgeLevel(); }
 
 void AdsRuleCustomDevar::ShowRewardedVideo(const std::string& where, AdCallback onComplete,
                                            AdCallback onFail) {

@@ -21,9 +21,7 @@ std::string LogDetailInGame::LevelBattleValue() {
 }
 
 std::string LogDetailInGame::LevelRarityValue() {
-  // Without the forge table the player stands on the first level.
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  const int64_t level = config ? config->CurrentLevelRarity() : 0;
+  const int64_t level = SORarityConfigData::CurrentForgeLevel();
   return std::to_string(level + 1);
 }
 

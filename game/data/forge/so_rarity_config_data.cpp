@@ -30,13 +30,17 @@ ExperienceLevelRarityDataSave& SORarityConfigData::GetExperienceLevelRarityDataS
 
 int SORarityConfigData::CurrentLevelRarity() { return GetExperienceLevelRarityDataSave().LevelRarity; }
 
+int SORarityConfigData::CurrentForgeLevel() {
+  SORarityConfigData* config = Instance();
+  return config ? config->CurrentLevelRarity() : 0;
+}
+
 int SORarityConfigData::MaxLevelRarityIndex() const {
-  return forgeEquipRarityWeight.empty() ? 0 : static_cast<int>(forgeEquipRarityWeight.size()) - 1;
+  return SheetText::LastRowIndex(forgeEquipRarityWeight);
 }
 
 const ForgeEquipRarityWeight* SORarityConfigData::GetForgeEquipRarityWeight(int lvRarity) const {
-  if (forgeEquipRarityWeight.empty()) return nullptr;
-  return &forgeEquipRarityWeight[std::clamp(lvRarity, 0, MaxLevelRarityIndex())];
+  return SheetText::RowAtLevel(forgeEquipRarityWeight, lvRarity);
 }
 
 std::vector<RarityWeight> SORarityConfigData::GetCurrentLvRarity(int lvRarity) const {
@@ -123,20 +127,6 @@ std::optional<EquipRarityType> RarityOfCell(std::string_view cell) {
   return std::nullopt;
 }
 
-// "12,5 %" gives 1250; blank or unreadable gives 0.
-int ParsePercent(std::string_view cell) {
-  std::string text;
-  for (char c : Trim(cell)) {
-    if (c == '%' || c == ' ') continue;
-    text += c == ',' ? '.' : c;
-  }
-  if (text.empty()) return 0;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
-  return engine::RoundToInt(value * 100);
-}
-
 // Shown levels (1 to 100) into logic levels (0 to 99).
 bool ParseLevelRange(std::string_view cell, int& minLogic, int& maxLogic) {
   std::string text;
@@ -210,15 +200,8 @@ bool SORarityConfigData::TryParseForgeLevelUpRarityText(std::string_view text,
                                                         std::string& error) {
   rows.clear();
   error.clear();
-  if (Trim(text).empty()) {
-    error = "Text is empty.";
-    return false;
-  }
-  const std::vector<std::string_view> lines = SheetText::Lines(text);
-  if (lines.size() < 3) {
-    error = "Expected header + rarity row + at least 1 data row.";
-    return false;
-  }
+  std::vector<std::string_view> lines;
+  if (!SheetText::LevelSheetLines(text, lines, error)) return false;
 
   struct Column {
     size_t index;
@@ -257,7 +240,7 @@ bool SORarityConfigData::TryParseForgeLevelUpRarityText(std::string_view text,
     for (const Column& column : weightColumns) {
       RarityWeight weight;
       weight.RarityType = column.rarity;
-      weight.Weight = column.index < cells.size() ? ParsePercent(cells[column.index]) : 0;
+      weight.Weight = column.index < cells.size() ? SheetText::ParsePercent(cells[column.index]) : 0;
       const auto range = std::find_if(rangeColumns.begin(), rangeColumns.end(),
                                       [&](const Column& c) { return c.rarity == column.rarity; });
       if (range != rangeColumns.end() && range->index < cells.size() &&

@@ -28,6 +28,8 @@ class SORarityConfigData : public Korvex::Core::ScriptableObjectSingleton<SORari
 
   ExperienceLevelRarityDataSave& GetExperienceLevelRarityDataSave();
   int CurrentLevelRarity();
+  // The player's forge level; the first without the forge table.
+  static int CurrentForgeLevel();
   // Rows minus 1; 0 without rows.
   int MaxLevelRarityIndex() const;
   // The row at the level clamped into the table; null without rows.

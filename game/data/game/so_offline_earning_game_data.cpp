@@ -14,10 +14,7 @@ SOOfflineEarningGameData* SOOfflineEarningGameData::Instance() {
   return ScriptableObjectSingleton::Instance();
 }
 
-int SOOfflineEarningGameData::_currentLevel() {
-  SORarityConfigData* forge = SORarityConfigData::Instance();
-  return forge ? forge->CurrentLevelRarity() : 0;
-}
+int SOOfflineEarningGameData::_currentLevel() { return SORarityConfigData::CurrentForgeLevel(); }
 
 float SOOfflineEarningGameData::ExpLootPerHour() const {
   return std::clamp(BaseExpLootPerHour * static_cast<float>(_currentLevel()), 10.0f, 10000.0f);

@@ -23,10 +23,7 @@ UserDateSave& User::GetUserDateSave() {
   return *userDateSave_;
 }
 
-int User::_currentLevel() {
-  SORarityConfigData* forge = SORarityConfigData::Instance();
-  return forge ? forge->CurrentLevelRarity() : 0;
-}
+int User::_currentLevel() { return SORarityConfigData::CurrentForgeLevel(); }
 
 void User::Awake() {
   // The loading scene holds "Main" back while a table is missing; should one still be absent, no record

@@ -68,9 +68,7 @@ PetDataSave& SOPetGameData::ResolvePetDataSave() {
   return fallback;
 }
 
-int SOPetGameData::MaxPetRarityLevelIndex() const {
-  return petLevelRarityConfigs.empty() ? 0 : static_cast<int>(petLevelRarityConfigs.size()) - 1;
-}
+int SOPetGameData::MaxPetRarityLevelIndex() const { return SheetText::LastRowIndex(petLevelRarityConfigs); }
 
 const SOBasePetData* SOPetGameData::GetById(int id) const {
   for (const auto& kind : SOBasePetDatas)
@@ -98,8 +96,7 @@ std::string SOPetGameData::GetSkillDescriptionAtLevel(const SOBasePetData* confi
 }
 
 const PetLevelRarityConfig* SOPetGameData::GetPetLevelRarityConfig(int lvRarity) const {
-  if (petLevelRarityConfigs.empty()) return nullptr;
-  return &petLevelRarityConfigs[std::clamp(lvRarity, 0, MaxPetRarityLevelIndex())];
+  return SheetText::RowAtLevel(petLevelRarityConfigs, lvRarity);
 }
 
 std::vector<PetRarityWeightEntry> SOPetGameData::GetCurrentPetLvRarity(int lvRarity) const {
@@ -174,30 +171,15 @@ bool SOPetGameData::TryParsePetRarityName(std::string_view name, PetRarityType& 
   return found;
 }
 
-int SOPetGameData::ParsePercentToWeight(std::string_view raw) {
-  const std::string cleaned = Without(Trim(raw), "% ");
-  if (Trim(cleaned).empty()) return 0;
-  std::string dotted = cleaned;
-  std::replace(dotted.begin(), dotted.end(), ',', '.');
-  const std::optional<float> value = engine::ParseNumber<float>(dotted);
-  if (!value) return 0;
-  return engine::RoundToInt(*value * 100.0f);
-}
+int SOPetGameData::ParsePercentToWeight(std::string_view raw) { return SheetText::ParsePercent(raw); }
 
 bool SOPetGameData::TryParsePetLevelUpRarityText(std::string_view text,
                                                  std::vector<PetLevelRarityConfig>& configs,
                                                  std::string& error) {
   configs.clear();
   error.clear();
-  if (Trim(text).empty()) {
-    error = "Text is empty.";
-    return false;
-  }
-  const std::vector<std::string_view> lines = SheetText::Lines(text);
-  if (lines.size() < 3) {
-    error = "Expected header + rarity row + at least 1 data row.";
-    return false;
-  }
+  std::vector<std::string_view> lines;
+  if (!SheetText::LevelSheetLines(text, lines, error)) return false;
   std::vector<std::pair<size_t, PetRarityType>> columns;
   const std::vector<std::string_view> header = Split(lines[1], '\t');
   for (size_t i = 0; i < header.size(); ++i) {

@@ -12,10 +12,7 @@ bool TutorialLevelHandle::IsPendingEntry(const LevelTutorialEntry* entry, int cu
   return !entry->tutorialData->IsComplete();
 }
 
-int TutorialLevelHandle::GetCurrentLevelRarity() {
-  SORarityConfigData* levels = SORarityConfigData::Instance();
-  return levels ? levels->CurrentLevelRarity() : 0;
-}
+int TutorialLevelHandle::GetCurrentLevelRarity() { return SORarityConfigData::CurrentForgeLevel(); }
 
 bool TutorialLevelHandle::HasPendingTutorial() const {
   if (tutorialLevels.empty()) return false;

@@ -15,6 +15,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/game_utils.h"
 #include "platform/base/math.h"
 #include "platform/render/backend.h"
 
@@ -24,8 +25,6 @@ class GameUtils {
  public:
   using DateTime = std::chrono::sys_seconds;
 
-  static constexpr std::string_view kVersion = "1.0.0";
-  static constexpr std::string_view kBundleId = "brick-and-bone";
   static constexpr std::array<char, 16> AlphaCharCodes = {'0', '1', '2', '3', '4', '5', '6', '7',
                                                           '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
 
@@ -37,9 +36,9 @@ class GameUtils {
   static std::string GetPlatform() { return "Android"; }
   static std::string SureGetPlatform() { return "Android"; }
   static std::string GetDeviceId() { return ""; }
-  // The program's version text and its identifier, the name its save and content folders go by.
-  static std::string GetVersion() { return std::string(kVersion); }
-  static std::string GetBundleId() { return std::string(kBundleId); }
+  // The program's version text and its identifier: the framework's, so there is one of each.
+  static std::string GetVersion() { return Korvex::Core::GameUtils::GetVersion(); }
+  static std::string GetBundleId() { return Korvex::Core::GameUtils::GetBundleId(); }
 
   // 8-4-4-4 random hexadecimal digits, then eight "0" and 4 more random digits: 36 characters.
   static std::string CreateID();

@@ -8,13 +8,6 @@
 
 namespace Games {
 
-namespace {
-int ForgeLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
-}  // namespace
-
 void DungeonElementUI::Awake() {
   if (MyButton) MyButton->OnClick().Add(this, &DungeonElementUI::OnClickMyButton);
 }
@@ -23,7 +16,9 @@ void DungeonElementUI::OnDestroy() {
   if (MyButton) MyButton->OnClick().Remove(this, &DungeonElementUI::OnClickMyButton);
 }
 
-bool DungeonElementUI::IsLocked() const { return ForgeLevel() < _dungeonMode.LevelUnlock; }
+bool DungeonElementUI::IsLocked() const {
+  return SORarityConfigData::CurrentForgeLevel() < _dungeonMode.LevelUnlock;
+}
 
 void DungeonElementUI::SetUp(BattleType type, std::function<void()> onClickMyButton) {
   _onClickMyButton = std::move(onClickMyButton);

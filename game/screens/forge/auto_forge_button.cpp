@@ -10,10 +10,6 @@
 namespace Games {
 
 namespace {
-int ForgeLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
 bool IsAutoForgeOn() {
   ForgeController* forge = ForgeController::Instance();
   return forge && forge->GetAutoForgeDataSave().IsAutoForge;
@@ -25,7 +21,7 @@ void AutoForgeButton::Awake() {
 }
 
 void AutoForgeButton::OnEnable() {
-  OnUpdateLevel(ForgeLevel());
+  OnUpdateLevel(SORarityConfigData::CurrentForgeLevel());
   GameSignal::Game::Forge::OnChangeAutoForge.Add(this, &AutoForgeButton::OnChangeAutoForge);
   GameSignal::Game::LevelRarity::OnUpdateLevel.Add(this, &AutoForgeButton::OnUpdateLevel);
 }
@@ -46,7 +42,7 @@ void AutoForgeButton::OnUpdateLevel(int level) {
 void AutoForgeButton::OnChangeAutoForge() { ViewMyButton(); }
 
 void AutoForgeButton::ViewMyButton() {
-  const int level = ForgeLevel();
+  const int level = SORarityConfigData::CurrentForgeLevel();
   const bool on = IsAutoForgeOn();
   if (myButton) myButton->SetIsSelect(on || level < _levelCanUse);
   StopHint();
@@ -71,7 +67,7 @@ void AutoForgeButton::StopHint() {
 }
 
 void AutoForgeButton::OnClick() {
-  if (ForgeLevel() < _levelCanUse) {
+  if (SORarityConfigData::CurrentForgeLevel() < _levelCanUse) {
     Korvex::Core::UI::Toast::Show("Unlock at level 3", 1.3f);
     return;
   }

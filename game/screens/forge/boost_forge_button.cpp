@@ -15,19 +15,12 @@
 
 namespace Games {
 
-namespace {
-int ForgeLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
-}  // namespace
-
 void BoostForgeButton::Awake() {
   if (myButton) myButton->onClick.Add(this, &BoostForgeButton::OnClick);
 }
 
 void BoostForgeButton::OnEnable() {
-  OnUpdateLevel(ForgeLevel());
+  OnUpdateLevel(SORarityConfigData::CurrentForgeLevel());
   TimeCustom::TimeManagerVell::SubscribeSecondTick(this, &BoostForgeButton::RefreshView);
   GameSignal::Game::LevelRarity::OnUpdateLevel.Add(this, &BoostForgeButton::OnUpdateLevel);
   GameSignal::Game::Boost::OnStateChanged.Add(this, &BoostForgeButton::RefreshView);
@@ -47,7 +40,7 @@ void BoostForgeButton::OnUpdateLevel(int level) {
 }
 
 void BoostForgeButton::OnClick() {
-  if (ForgeLevel() < _levelCanUse) {
+  if (SORarityConfigData::CurrentForgeLevel() < _levelCanUse) {
     Korvex::Core::UI::Toast::Show("Unlock at level 3", 1.3f);
     return;
   }

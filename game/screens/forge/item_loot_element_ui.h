@@ -7,19 +7,13 @@
 
 #include "game/data/equipment/equipment_model_data.h"
 #include "game/data/equipment/so_base_equip_data.h"
+#include "game/screens/inventory/item_card_ui.h"
 #include "platform/canvas/button.h"
-#include "platform/canvas/image.h"
-#include "platform/canvas/text/text.h"
-#include "platform/scene/component.h"
 
 namespace Games {
 
-class ItemLootElementUI : public engine::Component {
+class ItemLootElementUI : public ItemCardUI {
  public:
-  engine::Ref<engine::Image> bgRarityImage;
-  engine::Ref<engine::Image> itemImage;
-  engine::Ref<engine::Image> placeholderImage;
-  engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Button> myButton;
   // May be absent.
   engine::Ref<engine::Object> notifyObject;
@@ -31,18 +25,12 @@ class ItemLootElementUI : public engine::Component {
   void Bind(const SOBaseEquipData* data, int level);
   void SetNotifyVisible(bool visible);
 
-  int Level() const { return _level; }
-  const SOBaseEquipData* EquipData() const { return _equipData; }
-
  protected:
   void Awake() override;
 
  private:
   void OnClick();
-  void ShowDefault();
 
-  int _level = 0;
-  const SOBaseEquipData* _equipData = nullptr;
   std::function<void()> _onClick;
 };
 

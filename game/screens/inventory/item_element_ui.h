@@ -7,19 +7,13 @@
 #include "game/data/equipment/equip_slot_type.h"
 #include "game/data/equipment/equipment_model_data.h"
 #include "game/data/equipment/so_base_equip_data.h"
+#include "game/screens/inventory/item_card_ui.h"
 #include "platform/canvas/button.h"
-#include "platform/canvas/image.h"
-#include "platform/canvas/text/text.h"
-#include "platform/scene/component.h"
 
 namespace Games {
 
-class ItemElementUI : public engine::Component {
+class ItemElementUI : public ItemCardUI {
  public:
-  engine::Ref<engine::Image> bgRarityImage;
-  engine::Ref<engine::Image> itemImage;
-  engine::Ref<engine::Image> placeholderImage;
-  engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Button> myButton;
   // Off for cells that only show an item.
   bool isClick = true;
@@ -32,19 +26,15 @@ class ItemElementUI : public engine::Component {
   void Show();
   void OnMyClick();
 
-  bool CanEquip() const { return _equipData != nullptr; }
-  const SOBaseEquipData* EquipData() const { return _equipData; }
+  bool CanEquip() const { return EquipData() != nullptr; }
   const std::shared_ptr<EquipmentModelData>& EquipModel() const { return _equipModel; }
   EquipSlotType SlotType() const { return _equipSlotType; }
-  int Level() const { return _level; }
 
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
-  int _level = 0;
-  const SOBaseEquipData* _equipData = nullptr;
   std::shared_ptr<EquipmentModelData> _equipModel;
   EquipSlotType _equipSlotType = EquipSlotType::Helmet;
 };

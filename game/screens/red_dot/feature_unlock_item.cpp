@@ -8,15 +8,9 @@
 
 namespace Games {
 
-namespace {
-int ForgeLevel() {
-  SORarityConfigData* config = SORarityConfigData::Instance();
-  return config ? config->CurrentLevelRarity() : 0;
-}
-}  // namespace
-
 bool FeatureUnlockItem::IsUnlocked() const {
-  return type.featureUnlockByType == FeatureUnlockByType::ByChapter && ForgeLevel() >= type.amount;
+  return type.featureUnlockByType == FeatureUnlockByType::ByChapter &&
+         SORarityConfigData::CurrentForgeLevel() >= type.amount;
 }
 
 std::string FeatureUnlockItem::GetLockDescription() const {

@@ -8,10 +8,7 @@
 
 namespace Games {
 
-int RewardedChestUI::_currentLevel() {
-  SORarityConfigData* forge = SORarityConfigData::Instance();
-  return forge ? forge->CurrentLevelRarity() : 0;
-}
+int RewardedChestUI::_currentLevel() { return SORarityConfigData::CurrentForgeLevel(); }
 
 void RewardedChestUI::Awake() {
   if (chestButton) chestButton->OnClick().Add(this, &RewardedChestUI::OnClickChestButton);

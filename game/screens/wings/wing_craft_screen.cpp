@@ -69,6 +69,11 @@ void WingCraftScreen::OnDisable() {
   GameSignal::Game::Mining::OnMiningDataChanged.Remove(this, &WingCraftScreen::OnMiningDataChanged);
 }
 
+void WingCraftScreen::ShowView() {
+  GameSignal::UI::OnChanegTopBarView.Dispatch("Wings");
+  RefreshView();
+}
+
 void WingCraftScreen::RefreshView() {
   WingController* wings = WingController::Instance();
   if (!wings) return;

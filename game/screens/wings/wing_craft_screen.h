@@ -21,7 +21,8 @@ class WingCraftScreen : public BaseScreens {
   engine::Ref<WingInfiniteLoopingUI> wingInfiniteLoopingUI;
   engine::Ref<WingDetailAreaUI> wingDetailAreaUI;
 
-  void ShowView() override { RefreshView(); }
+  // Names the top bar "Wings", as every other tab names it after itself, then redraws.
+  void ShowView() override;
   void HideView() override {}
 
   void RefreshView();

@@ -6,7 +6,7 @@
 #include "game/battle/campaign/so_campaign_data.h"
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/equipment/so_weapon_equip_data.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

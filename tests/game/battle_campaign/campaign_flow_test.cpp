@@ -26,7 +26,7 @@
 #include "scenes/battle/arena/battle_scene.h"
 #include "scenes/battle/units/unit_templates.h"
 #include "sdk/firebase_utils.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/battle_campaign/battle_flow_fixture.h"
 
 namespace Games {
 namespace {
@@ -35,31 +35,15 @@ using engine::Object;
 using Scripts::Model::PlayerModel;
 using Texts = std::vector<std::string>;
 
-constexpr float kStep = 1 / 60.f;
-
-// Units that stand still: the test decides who dies, so the campaign's own sequence is what runs.
-template <typename Unit>
-void BuildUnit(Object& root, TeamId team) {
-  auto& agent = root.Add<engine::FollowerAgent>();
-  agent.SetMaxSpeed(4);
-  auto& unit = root.Add<Unit>();
-  unit.followerEntity = &agent;
-  unit.teamId = team;
-}
+using tests::kStep;
 
 // The shipped campaign table and arena with the real controller and campaign mode, and plain units.
-class CampaignFlow : public tests::ShippedContentTest {
+class CampaignFlow : public tests::BattleFlowTest {
  protected:
   void SetUp() override {
     ShippedContentTest::SetUp();
     engine::EventLog::KeepUnread();
-    Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>();
-    scenes::battle::RegisterArenaTemplates();
-    engine::Templates::Register(std::string(scenes::battle::kHero),
-                                [](Object& root) { BuildUnit<PlayerCharacter>(root, TeamId::Player); });
-    for (const std::string& id : SOCampaignData::Instance()->EnemyCampaignInfos)
-      engine::Templates::Register(id, [](Object& root) { BuildUnit<EnemyCharacter>(root, TeamId::Enemy); });
-    controller = &scenes::battle::BuildCampaignBattle();
+    OpenBattle({&SOCampaignData::Instance()->EnemyCampaignInfos});
     flow = controller->battleFlows.front()->Get<CampaignBattleFlow>();
     GameSignal::Mode::OnCampaignWaveResult.Add([this](bool won, int level, int wave) {
       results.push_back(std::string(won ? "won " : "lost ") + std::to_string(level) + "-" +
@@ -71,31 +55,22 @@ class CampaignFlow : public tests::ShippedContentTest {
   }
   void TearDown() override {
     GameSignal::Mode::OnCampaignWaveResult.Clear();
-    engine::World::DestroyAll();
-    ShippedContentTest::TearDown();
+    BattleFlowTest::TearDown();
   }
   static Texts Events() { return engine::EventLog::TakeUnread(); }
   static std::string Event(const char* name, const char* level) {
     return std::string(R"({"service":"firebase","name":")") + name + R"(","params":{"level":")" + level +
            "\"}}";
   }
-  static void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine::World::Tick(kStep);
-  }
   // Runs until every enemy of the wave is on the field.
   void AwaitWave() {
     for (int i = 0; i < 60 && !flow->IsSpawnEnemyAll(); ++i) engine::World::Tick(kStep);
     ASSERT_TRUE(flow->IsSpawnEnemyAll());
   }
-  static void KillAllEnemies() {
-    const std::vector<BaseCharacter*> enemies = BattleController::EnemyUnits();
-    for (BaseCharacter* enemy : enemies) enemy->TakenDamage(1e9f, nullptr);
-  }
   static int LootExp() {
     return static_cast<int>(SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LootExp);
   }
 
-  BattleController* controller = nullptr;
   CampaignBattleFlow* flow = nullptr;
   std::vector<std::string> results;
 };

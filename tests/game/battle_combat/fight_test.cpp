@@ -3,18 +3,13 @@
 // offscreen driver the fight is drawn, and with BB_COMBAT_SHOTS naming a folder the frames are saved there.
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
 #include "core/kx_pool.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/damage/battle_utils.h"
 #include "game/battle/fsm/base_character_state_machine.h"
@@ -26,53 +21,22 @@
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/inventory/inventory_controller.h"
 #include "platform/base/random.h"
-#include "platform/content/content.h"
-#include "platform/render/graphics.h"
-#include "platform/render/sprites.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
-#include "platform/sdl/png_writer.h"
-#include "platform/sdl/sdl_app.h"
 #include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/units/combat_fx_templates.h"
 #include "scenes/battle/units/unit_templates.h"
-#include "scenes/kit/text_style.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/battle_combat/drawn_fight_fixture.h"
 
 namespace Games::tests {
 namespace {
 
 using S = CharacterStatType;
-namespace fs = std::filesystem;
 
-fs::path BakedDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked"; }
-
-class CombatFightTest : public Korvex::Core::tests::CoreTest {
+class CombatFightTest : public DrawnFightTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    engine::sdl::WindowConfig config;
-    config.offscreen = true;
-    config.width = 540;
-    config.height = 960;
-    std::string error;
-    app = engine::sdl::SdlApp::Open(config, error);
-    if (app) {
-      engine::render::Graphics::SetRasterizer(&app->Rasterizer());
-      engine::render::Graphics::SetDevice(&app->Device());
-    } else {
-      engine::render::Graphics::SetHeadlessScreenSize(540, 960);
-    }
-    engine::Content::Initialize(Korvex::Core::tests::RepoContentDir(), BakedDir());
-    engine::render::Sprites::AddSearchFolder((BakedDir() / "art").string());
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    engine::Random::Seed(3);
-    Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance()->Initialize();
-    Frames(0.1f);
-    scenes::kit::SetUpFont(BakedDir());
-    scenes::battle::RegisterUnitTemplates();
-    scenes::battle::RegisterArenaTemplates();
-
+    OpenWorld(3);
     engine::Object& root = engine::Object::Create("Battle");
     engine::Object& arena = scenes::battle::BuildBattleArena(root);
     engine::Instantiate(*engine::Templates::Find("MainMap_Meadow"), arena.Find("MapParent"));
@@ -84,11 +48,6 @@ class CombatFightTest : public Korvex::Core::tests::CoreTest {
              .Add<CharacterStateUpdateManager>();
     Frames(0.1f);
     setup = BattleSetup::Instance();
-  }
-  void TearDown() override {
-    engine::World::DestroyAll();
-    engine::render::Graphics::SetDevice(nullptr);
-    CoreTest::TearDown();
   }
 
   PlayerCharacter& SpawnHero() {
@@ -144,18 +103,6 @@ class CombatFightTest : public Korvex::Core::tests::CoreTest {
     }
   }
 
-  void Shot(const std::string& name) {
-    if (!app) return;
-    const char* folder = std::getenv("BB_COMBAT_SHOTS");
-    engine::render::Graphics::Submit();
-    engine::render::Bitmap pixels = app->Device().ReadPixels();
-    app->Device().Present();
-    ASSERT_FALSE(pixels.Empty());
-    if (!folder) return;
-    std::string error;
-    EXPECT_TRUE(engine::sdl::SavePng(pixels, (fs::path(folder) / name).string(), error)) << error;
-  }
-
   int ActiveProjectiles() const {
     int active = 0;
     for (engine::Object* child : setup->ProjectileHolder->Children())
@@ -165,7 +112,6 @@ class CombatFightTest : public Korvex::Core::tests::CoreTest {
 
   static float Hp(const BaseCharacter& unit) { return unit.Stats().GetStatValue(S::Hp); }
 
-  std::unique_ptr<engine::sdl::SdlApp> app;
   BattleSetup* setup = nullptr;
   int projectilesSeen = 0;
 };

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/battle/equipment/unit_equip_visual.h"
 #include "game/battle/equipment/unit_weapon_equip.h"
 #include "game/battle/equipment/weapon_animation_sets.h"
@@ -21,19 +18,15 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/battle/units/unit_templates.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games::tests {
 namespace {
 
-class CombatShippedWeaponsTest : public Korvex::Core::tests::CoreTest {
+class CombatShippedWeaponsTest : public ShippedContentTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) engine::World::Tick(1 / 60.f);
+    ShippedContentTest::SetUp();
     scenes::battle::RegisterUnitTemplates();
   }
 

@@ -15,7 +15,7 @@
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "scenes/battle/units/unit_templates.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

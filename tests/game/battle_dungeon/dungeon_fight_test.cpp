@@ -1,15 +1,9 @@
 // Dungeon runs fought by the game's own units, arena and dungeon modes. When a device can be opened on the
 // offscreen driver the fight is drawn, and with BB_COMBAT_SHOTS naming a folder the frames are saved there.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/battle/controller/battle_controller.h"
 #include "game/battle/pets/pet_battle_flow.h"
 #include "game/battle/pets/pet_companion.h"
@@ -17,84 +11,30 @@
 #include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/units/base_character.h"
 #include "game/data/pets/pet_controller.h"
-#include "platform/base/random.h"
-#include "platform/content/content.h"
-#include "platform/render/graphics.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/sprites.h"
 #include "platform/scene/world.h"
-#include "platform/sdl/png_writer.h"
-#include "platform/sdl/sdl_app.h"
-#include "scenes/battle/arena/arena_templates.h"
 #include "scenes/battle/arena/battle_scene.h"
 #include "scenes/battle/dungeon/dungeon_modes.h"
-#include "scenes/battle/units/unit_templates.h"
-#include "scenes/kit/text_style.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/battle_combat/drawn_fight_fixture.h"
 
 namespace Games::tests {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path BakedDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "baked"; }
-
-class DungeonFightTest : public Korvex::Core::tests::CoreTest {
+class DungeonFightTest : public DrawnFightTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    engine::sdl::WindowConfig config;
-    config.offscreen = true;
-    config.width = 540;
-    config.height = 960;
-    std::string error;
-    app = engine::sdl::SdlApp::Open(config, error);
-    if (app) {
-      engine::render::Graphics::SetRasterizer(&app->Rasterizer());
-      engine::render::Graphics::SetDevice(&app->Device());
-    } else {
-      engine::render::Graphics::SetHeadlessScreenSize(540, 960);
-    }
-    engine::Content::Initialize(Korvex::Core::tests::RepoContentDir(), BakedDir());
-    engine::render::Sprites::AddSearchFolder((BakedDir() / "art").string());
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    engine::Random::Seed(5);
-    Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance()->Initialize();
-    Frames(0.1f);
-    scenes::kit::SetUpFont(BakedDir());
-    scenes::battle::RegisterUnitTemplates();
-    scenes::battle::RegisterArenaTemplates();
+    OpenWorld(5);
     scenes::battle::RegisterDungeonTemplates();
     controller = &scenes::battle::BuildCampaignBattle();
     Frames(0.1f);
   }
-  void TearDown() override {
-    engine::World::DestroyAll();
-    engine::render::Graphics::SetDevice(nullptr);
-    CoreTest::TearDown();
-  }
 
-  static void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += 1 / 60.f) engine::World::Tick(1 / 60.f);
-  }
   // Runs until the fight has an outcome: held in EndFight by a win, ended at once by a loss.
   static void FightOut(float seconds) {
     for (float t = 0; t < seconds && BattleController::StateBattle() == BattleState::StartFight;
          t += 1 / 60.f)
       engine::World::Tick(1 / 60.f);
     Frames(0.1f);
-  }
-
-  void Shot(const std::string& name) {
-    if (!app) return;
-    const char* folder = std::getenv("BB_COMBAT_SHOTS");
-    engine::render::Graphics::Submit();
-    engine::render::Bitmap pixels = app->Device().ReadPixels();
-    app->Device().Present();
-    ASSERT_FALSE(pixels.Empty());
-    if (!folder) return;
-    std::string error;
-    EXPECT_TRUE(engine::sdl::SavePng(pixels, (fs::path(folder) / name).string(), error)) << error;
   }
 
   // Equipped pets with auto-cast on, as equipping one turns it on.
@@ -114,7 +54,6 @@ class DungeonFightTest : public Korvex::Core::tests::CoreTest {
     return false;
   }
 
-  std::unique_ptr<engine::sdl::SdlApp> app;
   BattleController* controller = nullptr;
 };
 

@@ -21,7 +21,7 @@
 #include "scenes/battle/arena/battle_scene.h"
 #include "scenes/battle/units/unit_templates.h"
 #include "sdk/firebase_utils.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/battle_campaign/battle_flow_fixture.h"
 
 namespace Games {
 namespace {
@@ -31,40 +31,22 @@ using Scripts::Model::PlayerModel;
 using Kind = WaveData::EnemyNameType;
 using Texts = std::vector<std::string>;
 
-constexpr float kStep = 1 / 60.f;
-
-// Units that stand still: the test decides who dies.
-template <typename Unit>
-void BuildUnit(Object& root, TeamId team) {
-  auto& agent = root.Add<engine::FollowerAgent>();
-  agent.SetMaxSpeed(4);
-  auto& unit = root.Add<Unit>();
-  unit.followerEntity = &agent;
-  unit.teamId = team;
-}
+using tests::kStep;
 
 // The shipped dungeon table and arena with the real controller and both dungeon modes, and plain units
 // named after their templates.
-class DungeonFlow : public tests::ShippedContentTest {
+class DungeonFlow : public tests::BattleFlowTest {
  protected:
   void SetUp() override {
     ShippedContentTest::SetUp();
-    Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>();
-    scenes::battle::RegisterArenaTemplates();
-    engine::Templates::Register(std::string(scenes::battle::kHero),
-                                [](Object& root) { BuildUnit<PlayerCharacter>(root, TeamId::Player); });
     data = SODungeonData::Instance();
-    for (const std::vector<std::string>* ids : {&data->EnemyDragonInfos, &data->EnemyZombieInfos})
-      for (const std::string& id : *ids)
-        engine::Templates::Register(id, [](Object& root) { BuildUnit<EnemyCharacter>(root, TeamId::Enemy); });
-    controller = &scenes::battle::BuildCampaignBattle();
+    OpenBattle({&data->EnemyDragonInfos, &data->EnemyZombieInfos});
     GameSignal::UI::OnChanegTopBarView.Add([this](const std::string& title) { titles.push_back(title); });
     PlayerModel::ProgressData().SetStage(0, 0);
   }
   void TearDown() override {
     GameSignal::UI::OnChanegTopBarView.Clear();
-    engine::World::DestroyAll();
-    ShippedContentTest::TearDown();
+    BattleFlowTest::TearDown();
   }
 
   DungeonBattleFlow* Flow(BattleType type) {
@@ -77,24 +59,16 @@ class DungeonFlow : public tests::ShippedContentTest {
     for (std::vector<WaveData>* waves : {&data->DragonWaves, &data->ZombieWaves})
       waves->front().enemySpawns = groups;
   }
-  static void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) engine::World::Tick(kStep);
-  }
   static Texts EnemyNames() {
     Texts names;
     for (BaseCharacter* enemy : BattleController::EnemyUnits()) names.push_back(enemy->Owner().Name());
     return names;
-  }
-  static void KillAllEnemies() {
-    const std::vector<BaseCharacter*> enemies = BattleController::EnemyUnits();
-    for (BaseCharacter* enemy : enemies) enemy->TakenDamage(1e9f, nullptr);
   }
   bool CampaignFieldShown() const {
     return controller->loadingBattle->Owner().Parent()->Find("MapParent")->ActiveSelf();
   }
 
   SODungeonData* data = nullptr;
-  BattleController* controller = nullptr;
   Texts titles;
 };
 

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
-#include "core/resources_singleton.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/ads/log_cpagg_ads.h"
 #include "game/data/ads/log_detail_in_game.h"
@@ -26,10 +24,7 @@ class AdRulesTest : public Korvex::SDK::tests::AdsManagerTest {
  protected:
   void SetUp() override {
     AdsManagerTest::SetUp();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) Frames(1);
+    LoadShippedTables();
     ASSERT_NE(SORarityConfigData::Instance(), nullptr);
   }
   static void StartFirebase() { engine::Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>(); }

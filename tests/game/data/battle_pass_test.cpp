@@ -7,7 +7,7 @@
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

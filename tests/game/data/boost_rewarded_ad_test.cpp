@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
-#include "core/resources_singleton.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/boost/boost_controller.h"
 #include "platform/services/local_ads.h"
@@ -17,10 +15,7 @@ class BoostRewardedAdTest : public Korvex::SDK::tests::AdsManagerTest {
  protected:
   void SetUp() override {
     AdsManagerTest::SetUp();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) Frames(1);
+    LoadShippedTables();
     const BoosterExchangeShopPackData* packs = BoosterExchangeShopPackData::Instance();
     ASSERT_NE(packs, nullptr);
     for (const BoostExchangeShopPackInfo& pack : packs->GetAllPacks())

@@ -10,7 +10,7 @@
 #include "game/data/time/game_time.h"
 #include "game/data/time/time_manager_vell.h"
 #include "game/data/wallet/currency_ctrl.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/data/dev/hack_game.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/player/player_model.h"
 #include "platform/base/dev_commands.h"
 #include "platform/scene/world.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games::tests {
 namespace {
@@ -22,15 +19,10 @@ using engine::DevCommands;
 using Scripts::Model::PlayerModel;
 using Args = std::vector<std::string>;
 
-class DevCommandsTest : public Korvex::Core::tests::CoreTest {
+class DevCommandsTest : public ShippedContentTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) engine::World::Tick(1 / 60.f);
+    ShippedContentTest::SetUp();
     levels = SORarityConfigData::Instance();
     ASSERT_NE(levels, nullptr);
     ASSERT_GT(levels->GetCurrentLootExpLevelUp(0), 0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/dungeon/so_dungeon_data.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

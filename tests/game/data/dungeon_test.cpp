@@ -9,7 +9,7 @@
 #include "game/data/time/game_time.h"
 #include "game/data/wallet/reward_ctrl.h"
 #include "game/screens/notify/notify_ui_handler.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

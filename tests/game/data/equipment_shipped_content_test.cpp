@@ -10,9 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/addressable_data_holder.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/data/display/so_enum_all_in_game_data.h"
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/equipment/so_weapon_equip_data.h"
@@ -20,7 +17,7 @@
 #include "game/data/forge/so_rarity_config_data.h"
 #include "platform/base/random.h"
 #include "platform/scene/world.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games::tests {
 namespace {
@@ -29,15 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr int kRarities = 10;
 
-class EquipmentShippedContentTest : public Korvex::Core::tests::CoreTest {
+class EquipmentShippedContentTest : public ShippedContentTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) engine::World::Tick(1 / 60.f);
+    ShippedContentTest::SetUp();
     catalogue = SOEquimentGameData::Instance();
     levels = SORarityConfigData::Instance();
     ASSERT_NE(catalogue, nullptr);

@@ -15,7 +15,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preference_store.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

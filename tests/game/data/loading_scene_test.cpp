@@ -11,7 +11,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/services/ad_card.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 #include "tests/sdk/ads_manager_fixture.h"
 
 namespace Games::Scripts::UI {

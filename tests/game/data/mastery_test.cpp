@@ -12,7 +12,7 @@
 #include "platform/scene/object.h"
 #include "platform/services/event_log.h"
 #include "sdk/firebase_utils.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/data/pets/so_pet_game_data.h"
 #include "platform/base/random.h"
 #include "platform/json/json_table.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

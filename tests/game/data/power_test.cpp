@@ -13,7 +13,7 @@
 #include "game/data/power/player_power_controller.h"
 #include "game/data/power/so_player_power_data.h"
 #include "game/data/signals/game_signal.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/data/time/game_time.h"
 #include "game/data/wings/so_wing_game_data.h"
 #include "game/mining/mining_data_save.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
 #include "core/local_storage_utils.h"
-#include "core/resources_singleton.h"
 #include "core/time_utils.h"
 #include "game/data/player/player_model.h"
 #include "game/data/shop/daily_deal_shop_data.h"
@@ -19,7 +17,7 @@
 #include "game/data/wallet/currency_ctrl.h"
 #include "platform/services/local_ads.h"
 #include "platform/storage/preference_store.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 #include "tests/sdk/ads_manager_fixture.h"
 
 namespace Games {
@@ -151,10 +149,7 @@ class ShopProgressBarTest : public Korvex::SDK::tests::AdsManagerTest {
  protected:
   void SetUp() override {
     AdsManagerTest::SetUp();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) Frames(1);
+    LoadShippedTables();
     shop = GemShopData::Instance();
     ASSERT_NE(shop, nullptr);
   }

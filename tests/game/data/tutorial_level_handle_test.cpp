@@ -3,28 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "core/addressable_data_holder.h"
 #include "core/local_storage_utils.h"
-#include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/tutorial/tutorial_level_handle.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
-#include "tests/core/core_test_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games::Scripts::Tutorial {
 namespace {
 
-class TutorialLevelHandleTest : public Korvex::Core::tests::CoreTest {
+class TutorialLevelHandleTest : public Games::tests::ShippedContentTest {
  protected:
   void SetUp() override {
-    CoreTest::SetUp();
-    Korvex::Core::MonoSingletonSession::BeginSession();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) engine::World::Tick(1 / 60.f);
+    ShippedContentTest::SetUp();
     ASSERT_NE(SORarityConfigData::Instance(), nullptr);
     TutorialData::OnComplete.Add([this](TutorialData& done) { completed.push_back(done.Key()); });
   }

@@ -11,7 +11,7 @@
 #include "game/data/signals/game_signal.h"
 #include "game/data/wings/wing_controller.h"
 #include "game/mining/mining_controller.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games {
 namespace {

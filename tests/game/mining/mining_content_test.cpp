@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/mining/so_mining_game_data.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 
 namespace Games::tests {
 namespace {

@@ -8,9 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "core/addressable_data_holder.h"
 #include "core/mono_singleton_session.h"
-#include "core/resources_singleton.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
 #include "game/data/time/time_manager_vell.h"
@@ -26,10 +24,7 @@ class MiningTest : public Korvex::SDK::tests::AdsManagerTest {
 
   void SetUp() override {
     AdsManagerTest::SetUp();
-    auto* holder = Korvex::Core::ResourcesSingleton<Korvex::Core::AddressableDataHolder>::Instance();
-    ASSERT_NE(holder, nullptr);
-    holder->Initialize();
-    for (int i = 0; i < 20 && !holder->Initialized(); ++i) Frames(1);
+    LoadShippedTables();
     ASSERT_NE(SOMiningGameData::Instance(), nullptr);
     SyncGameTime();
     Listen();

@@ -1,10 +1,8 @@
 // The fixture of the forge screen's tests: small tables of the test's own (helmets, rings and a shoe with a
-// sub-stat; two forge levels of 30 loot experience each; the auto-loot-speed mastery), the forge panel built
-// from its template on a 1080 x 1920 canvas with the popup holder, and taps through the real input path.
+// sub-stat; two forge levels of 30 loot experience each; the auto-loot-speed mastery) and the forge panel
+// built from its template.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,18 +15,10 @@
 #include "game/data/wallet/resources_ctrl.h"
 #include "game/screens/forge/forge_ui.h"
 #include "platform/base/random.h"
-#include "platform/canvas/canvas.h"
-#include "platform/canvas/event_system.h"
-#include "platform/canvas/screen.h"
 #include "platform/scene/template.h"
-#include "platform/scene/world.h"
 #include "scenes/forge/forge_templates.h"
-#include "scenes/framework/overlay_templates.h"
 #include "scenes/kit/kit.h"
-#include "tests/game/data/equipment_test_content.h"
-#include "tests/scenes/kit/kit_fixture.h"
-#include "ui/object_finder.h"
-#include "ui/ui_popup.h"
+#include "tests/game/data/tapped_screen_fixture.h"
 
 namespace Games::tests {
 
@@ -65,22 +55,15 @@ inline constexpr const char* kForgeDisplay = R"({"EnumStatData": {"datas": [
 inline constexpr const char* kForgeMastery = R"({"Entries": [{"Type": "AutoLootSpeed", "MaxLevel": 3,
   "CurrencyType": "Gem", "EffectValuesPerLevel": [1, 2, 3, 5]}]})";
 
-class ForgeScreenTest : public EquipmentContentTest {
+class ForgeScreenTest : public TappedScreenTest {
  protected:
   void SetUp() override {
-    EquipmentContentTest::SetUp();
-    engine::Screen::SetSize(1080, 1920);
-    const std::filesystem::path data = dataHome_ / "content/resources/Data";
-    std::filesystem::create_directories(data);
-    std::filesystem::copy_file(Korvex::Core::tests::RepoContentDir() / "resources/Data/PopupData.json",
-                               data / "PopupData.json");
-    LoadTables({{"SOEquimentGameData", kForgeCatalogue},
-                {"SORarityConfigData", kForgeLevels},
-                {"SOEnumAllInGameData", kForgeDisplay},
-                {"SOMasteryGameData", kForgeMastery},
-                {"SOBoostGameData", R"({"BonusDurationSeconds": 150})"}});
-    Korvex::Core::UI::UIPopup<>::ResetStaticState();
-    scenes::RegisterOverlayTemplates();
+    OpenContent({{"SOEquimentGameData", kForgeCatalogue},
+                 {"SORarityConfigData", kForgeLevels},
+                 {"SOEnumAllInGameData", kForgeDisplay},
+                 {"SOMasteryGameData", kForgeMastery},
+                 {"SOBoostGameData", R"({"BonusDurationSeconds": 150})"}});
+    RegisterOverlays();
     scenes::forge::RegisterForgeTemplates();
     engine::Random::Seed(7);
 
@@ -93,43 +76,14 @@ class ForgeScreenTest : public EquipmentContentTest {
       scenes::forge::BuildForgePanel(root);
     });
     forge = engine::Instantiate(panel, &band).GetInChildren<Games::ForgeUI>();
-    engine::Object& popups = engine::Object::CreateUI("PopupHolder", &screen);
-    popups.Rect()->Stretch();
-    engine::Object& framework = engine::Object::CreateUI("UIFramework", &screen);
-    framework.SetActive(false);
-    framework.Add<Korvex::Core::UI::ObjectFinder>().objects.push_back(
-        {Korvex::Core::UI::ObjectID::PopupHolder, &popups});
-    framework.SetActive(true);
+    AddPopupHolder(screen);
     Frames(3);
   }
-  void TearDown() override {
-    engine::World::DestroyAll();
-    EquipmentContentTest::TearDown();
-  }
 
-  static void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 1 / 60.0f) engine::World::Tick(1 / 60.0f);
-  }
-  static void Tap(const engine::Object& o) {
-    const engine::Vec2 screen =
-        engine::Canvas::All().front()->CanvasToScreen(engine::EventSystem::CenterOf(o));
-    for (engine::PointerKind kind : {engine::PointerKind::Down, engine::PointerKind::Up}) {
-      engine::InputFrame frame;
-      frame.pointer.push_back({kind, screen, 0, 0});
-      engine::EventSystem::Queue(frame);
-      Frames(1);
-    }
-  }
-  // The first object, inactive ones included, whose path ends with `path`.
-  static engine::Object* Find(std::string_view path) { return scenes::kit::testing::FindByPath(path); }
   static engine::Object& Shown(std::string_view path) {
     engine::Object* o = Find(path);
     EXPECT_TRUE(o && o->ActiveInHierarchy()) << path;
     return *o;
-  }
-  static bool IsShown(std::string_view path) {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
   }
   static void SetBricks(float bricks) {
     ResourcesCtrl::SetDefaultCurrency(PlayerResourcesType::Brick, bricks);
@@ -151,11 +105,6 @@ class ForgeScreenTest : public EquipmentContentTest {
   static void SetForgeLevel(int level) {
     SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
     GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(level);
-  }
-  static std::string TextOf(std::string_view path) {
-    engine::Object* o = Find(path);
-    engine::Text* text = o ? o->Get<engine::Text>() : nullptr;
-    return text ? text->Value() : "<none>";
   }
   int Cards() const { return static_cast<int>(forge->PendingResults().size()); }
 

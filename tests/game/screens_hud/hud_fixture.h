@@ -18,7 +18,7 @@
 #include "scenes/hud/fly_to_templates.h"
 #include "scenes/hud/overlay_layers.h"
 #include "scenes/kit/kit.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 #include "ui/toast.h"
 
 namespace Games::tests {

@@ -10,6 +10,7 @@
 #include "game/data/wings/so_wing_game_data.h"
 #include "game/mining/mining_controller.h"
 #include "scenes/hud/red_dot_marks.h"
+#include "scenes/hud/tutorial_marks.h"
 #include "tests/game/screens_hud/hud_fixture.h"
 
 namespace Games::tests {
@@ -200,6 +201,26 @@ TEST_F(HudRedDot, ADotUnderALockWaitsForTheUnlock) {
   LevelUpForge();
   Frame();
   EXPECT_TRUE(dot->notifyGo->ActiveInHierarchy());
+}
+
+// The hints' handles sit beside their buttons; in the tab bar they take no share of its width, so the tabs
+// still fill it edge to edge.
+TEST_F(HudRedDot, HintsOnTabsLeaveTheTabsFillingTheBar) {
+  scenes::kit::Tabs& tabs = scenes::kit::TabBar(*screen);
+  engine::Object& first = scenes::kit::TabButton(tabs, "ShopScreen", "tab_shop", "Shop").Owner();
+  engine::Object& pets = scenes::kit::TabButton(tabs, "CompanionScreen", "tab_pets", "Pets").Owner();
+  engine::Object& last = scenes::kit::TabButton(tabs, "DungeonScreen", "tab_dungeons", "Dungeons").Owner();
+  scenes::hud::AddTutorial(pets, Scripts::Tutorial::TutorialType::NavPetButton);
+  scenes::hud::AddLevelTutorial(last, {{Scripts::Tutorial::TutorialType::NavDungeonDragonButton, 3}});
+  Frame();
+  const engine::Rect bar = tabs.Owner().Rect()->WorldRect();
+  const engine::Rect left = first.Rect()->WorldRect();
+  const engine::Rect right = last.Rect()->WorldRect();
+  EXPECT_NEAR(left.width, right.width, 0.01f);
+  EXPECT_NEAR(left.width, pets.Rect()->WorldRect().width, 0.01f);
+  // The padding of the bar is all that is left on either side.
+  EXPECT_NEAR(left.x - bar.x, bar.x + bar.width - (right.x + right.width), 0.01f);
+  EXPECT_GT(3 * left.width, bar.width * 0.9f);
 }
 
 }  // namespace

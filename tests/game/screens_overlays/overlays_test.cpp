@@ -112,6 +112,26 @@ TEST_F(BattleOverlaysTest, TheDungeonOverlayReplacesTheCampaignsAndOutlivesHidde
   EXPECT_TRUE(overlays->campaignUI->Owner().ActiveSelf());
 }
 
+// A dungeon's ground reaches the tab bar, with the inventory and the forge hidden: the skill bar sits just
+// above the bar there, and back at the inventory's edge in the campaign.
+TEST_F(BattleOverlaysTest, TheSkillBarSitsAtTheFootOfTheGroundThatShows) {
+  auto bottom = [this] { return Bar().Owner().Rect()->WorldRect().Min().y; };
+  auto tabsTop = [this] {
+    return screen->GetInChildren<scenes::kit::Tabs>()->Owner().Rect()->WorldRect().Max().y;
+  };
+  const float campaign = bottom();
+  // The field's foot is 930 above the screen's foot, where the tab bar stands.
+  EXPECT_NEAR(campaign - tabsTop(), 930 + 14 - scenes::kit::kTabBarHeight, 1);
+  overlays->Enter(GameplayUI::GameplayType::Dungeon);
+  tabs->HideAll();
+  Frame();
+  EXPECT_GT(bottom(), tabsTop());
+  EXPECT_LT(bottom(), tabsTop() + 40);
+  overlays->Enter(GameplayUI::GameplayType::Campaign);
+  Frame();
+  EXPECT_FLOAT_EQ(bottom(), campaign);
+}
+
 TEST_F(BattleOverlaysTest, TheExitButtonEndsTheRunAndOpensTheDungeonTab) {
   overlays->Enter(GameplayUI::GameplayType::Dungeon);
   Frame();

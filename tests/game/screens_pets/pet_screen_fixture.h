@@ -1,9 +1,7 @@
 // The fixture of the pet screen's tests: a small pet catalogue of the test's own (two commons and a rare,
-// two equip slots, three summon levels), the pet screen built from its template on a 1080 x 1920 canvas
-// with the popup holder, and taps through the real input path.
+// two equip slots, three summon levels) and the pet screen built from its template.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,18 +14,10 @@
 #include "game/data/wallet/resources_ctrl.h"
 #include "game/screens/pets/pet_screen.h"
 #include "platform/base/random.h"
-#include "platform/canvas/canvas.h"
-#include "platform/canvas/event_system.h"
-#include "platform/canvas/screen.h"
 #include "platform/scene/template.h"
-#include "platform/scene/world.h"
-#include "scenes/framework/overlay_templates.h"
 #include "scenes/kit/kit.h"
 #include "scenes/pets/pet_templates.h"
-#include "tests/game/data/equipment_test_content.h"
-#include "tests/scenes/kit/kit_fixture.h"
-#include "ui/object_finder.h"
-#include "ui/ui_popup.h"
+#include "tests/game/data/tapped_screen_fixture.h"
 
 namespace Games::tests {
 
@@ -52,20 +42,13 @@ inline constexpr const char* kPetDisplay = R"({"EnumRarityData": {"datas": [
   {"Type": "Common", "DisplayName": "Common", "RaritySprite": "frame_common", "RarityBorderSprite": "frame_common"},
   {"Type": "Rare", "DisplayName": "Rare", "RaritySprite": "frame_rare", "RarityBorderSprite": "frame_rare"}]}})";
 
-class PetScreenTest : public EquipmentContentTest {
+class PetScreenTest : public TappedScreenTest {
  protected:
   void SetUp() override {
-    EquipmentContentTest::SetUp();
-    engine::Screen::SetSize(1080, 1920);
-    const std::filesystem::path data = dataHome_ / "content/resources/Data";
-    std::filesystem::create_directories(data);
-    std::filesystem::copy_file(Korvex::Core::tests::RepoContentDir() / "resources/Data/PopupData.json",
-                               data / "PopupData.json");
-    LoadTables(
+    OpenContent(
         {{"SOPetGameData", Catalogue()}, {"SOEnumAllInGameData", kPetDisplay}, {"SODungeonData", "{}"}});
     ASSERT_NE(SOPetGameData::Instance(), nullptr);
-    Korvex::Core::UI::UIPopup<>::ResetStaticState();
-    scenes::RegisterOverlayTemplates();
+    RegisterOverlays();
     scenes::pets::RegisterPetTemplates();
     engine::Random::Seed(5);
     pets = PetController::Instance();
@@ -77,48 +60,19 @@ class PetScreenTest : public EquipmentContentTest {
       scenes::pets::BuildPetScreen(root);
     });
     screen = engine::Instantiate(view, &canvas).Get<PetScreen>();
-    engine::Object& popups = engine::Object::CreateUI("PopupHolder", &canvas);
-    popups.Rect()->Stretch();
-    engine::Object& framework = engine::Object::CreateUI("UIFramework", &canvas);
-    framework.SetActive(false);
-    framework.Add<Korvex::Core::UI::ObjectFinder>().objects.push_back(
-        {Korvex::Core::UI::ObjectID::PopupHolder, &popups});
-    framework.SetActive(true);
+    AddPopupHolder(canvas);
     Frames(3);
     screen->ShowView();
     Frames(1);
   }
-  void TearDown() override {
-    engine::World::DestroyAll();
-    EquipmentContentTest::TearDown();
-  }
 
   virtual std::string Catalogue() const { return kPetCatalogue; }
 
-  static void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 1 / 60.0f) engine::World::Tick(1 / 60.0f);
-  }
+  using TappedScreenTest::Tap;
   static void Tap(std::string_view path) {
     engine::Object* o = Find(path);
     ASSERT_TRUE(o && o->ActiveInHierarchy()) << path;
-    const engine::Vec2 at = engine::Canvas::All().front()->CanvasToScreen(engine::EventSystem::CenterOf(*o));
-    for (engine::PointerKind kind : {engine::PointerKind::Down, engine::PointerKind::Up}) {
-      engine::InputFrame frame;
-      frame.pointer.push_back({kind, at, 0, 0});
-      engine::EventSystem::Queue(frame);
-      Frames(1);
-    }
-  }
-  // The first object, inactive ones included, whose path ends with `path`.
-  static engine::Object* Find(std::string_view path) { return scenes::kit::testing::FindByPath(path); }
-  static bool IsShown(std::string_view path) {
-    engine::Object* o = Find(path);
-    return o && o->ActiveInHierarchy();
-  }
-  static std::string TextOf(std::string_view path) {
-    engine::Object* o = Find(path);
-    engine::Text* text = o ? o->Get<engine::Text>() : nullptr;
-    return text ? text->Value() : "<none>";
+    Tap(*o);
   }
   static float Bones() { return Scripts::Model::PlayerModel::PlayerBone().Value(); }
   static void SetBones(float bones) { ResourcesCtrl::SetDefaultCurrency(PlayerResourcesType::Bone, bones); }

@@ -13,7 +13,7 @@
 #include "game/screens/shop/gem_progress_bar_pack.h"
 #include "game/screens/shop/resources_exchange_shop_pack.h"
 #include "platform/canvas/image.h"
-#include "tests/game/data/pet_content_fixture.h"
+#include "tests/game/data/table_fixture.h"
 #include "ui/custom_select_button.h"
 
 namespace Games {
