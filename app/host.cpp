@@ -133,8 +133,7 @@ void Host::Frame(float delta, bool draw) {
 render::Bitmap Host::Capture() {
   if (!sdl_) return {};
   // The list of the last frame, drawn and read back before it is shown.
-  render::Graphics::Submit();
-  render::Bitmap pixels = sdl_->Device().ReadPixels();
+  render::Bitmap pixels = render::Graphics::ReadFrame();
   sdl_->Device().Present();
   return pixels;
 }

@@ -117,9 +117,8 @@ engine::render::Bitmap GameUtils::TakeScreenShot() {
   shot.width = engine::render::Graphics::ScreenWidth();
   shot.height = engine::render::Graphics::ScreenHeight();
   shot.pixels.assign(static_cast<size_t>(std::max(0, shot.width)) * std::max(0, shot.height), 0xFF000000u);
-  engine::render::Device* device = engine::render::Graphics::GetDevice();
-  if (!device || shot.Empty()) return shot;
-  const engine::render::Bitmap screen = device->ReadPixels();
+  if (shot.Empty()) return shot;
+  const engine::render::Bitmap screen = engine::render::Graphics::ReadFrame();
   const int width = std::min(shot.width, screen.width);
   const int height = std::min(shot.height, screen.height);
   for (int y = 0; y < height; ++y)

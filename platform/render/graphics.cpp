@@ -126,6 +126,13 @@ void Graphics::Submit() {
   g.device->Submit(list);
 }
 
+Bitmap Graphics::ReadFrame() {
+  auto& g = G();
+  if (!g.device) return {};
+  Submit();
+  return g.device->ReadPixels();
+}
+
 void Graphics::Present() {
   auto& g = G();
   if (!g.device) return;

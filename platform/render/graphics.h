@@ -49,6 +49,9 @@ class Graphics {
   // group in the order drawn), without presenting: a screenshot reads the window then. Nothing without a
   // device.
   static void Submit();
+  // Submit, then read the window's pixels back, as they stand before they are shown. Empty without a
+  // device. Every screenshot of the game reads the window through this.
+  static Bitmap ReadFrame();
   // Submit, then present.
   static void Present();
   // Hands the pixels of the next presented frame to `done`, read once it is drawn and before it is shown.

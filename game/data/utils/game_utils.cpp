@@ -183,12 +183,7 @@ glm::quat GameUtils::ToRotationZ(engine::Vec3 p1, engine::Vec3 p2) {
   return q;
 }
 
-engine::render::Bitmap GameUtils::TakeScreenShot() {
-  engine::render::Device* device = engine::render::Graphics::GetDevice();
-  if (!device) return {};
-  engine::render::Graphics::Submit();
-  return device->ReadPixels();
-}
+engine::render::Bitmap GameUtils::TakeScreenShot() { return engine::render::Graphics::ReadFrame(); }
 
 float GameUtils::GetStartVo(engine::Vec3 start, engine::Vec3 end, float g, float maxH, float time) {
   const float vx = glm::distance(start, end) / time;
