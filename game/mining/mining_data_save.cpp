@@ -21,6 +21,18 @@ void MiningDataSave::InitDefault() {
   CollectedResources.clear();
 }
 
+void MiningDataSave::InitHasKey() {
+  if (MaxGeneratedDepth == 0) return;  // no shaft yet
+  const bool sound =
+      ViewportStartDepth >= 1 && ViewportStartDepth <= MaxGeneratedDepth && MaxGeneratedDepth <= kDeepestRow;
+  if (sound) return;
+  ViewportStartDepth = 1;
+  MaxGeneratedDepth = 0;
+  PlayerGridX = 0;
+  PlayerDepth = 1;
+  DepthRows.clear();
+}
+
 int MiningDataSave::GetCollectedAmount(MiningResourceType resourceType) const {
   const auto found =
       std::ranges::find(CollectedResources, resourceType, &MiningResourceCountSave::ResourceType);

@@ -59,6 +59,9 @@ class MiningDataSave : public Korvex::Core::BaseDataSave<MiningDataSave> {
   // One row per resource ever collected, in first-collected order.
   std::vector<MiningResourceCountSave> CollectedResources;
 
+  // Far deeper than any shaft is dug, and low enough that depth sums stay inside int.
+  static constexpr int kDeepestRow = 1'000'000'000;
+
   std::string Key() const override { return "pl_mining_data"; }
   std::string TypeName() const override { return "MiningDataSave"; }
 
@@ -76,7 +79,10 @@ class MiningDataSave : public Korvex::Core::BaseDataSave<MiningDataSave> {
 
  protected:
   void InitDefault() override;
-  void InitHasKey() override {}
+  // A window of rows that no dug shaft can have (starting above the top, ending before it starts, or
+  // deeper than kDeepestRow) is dropped, so that the shaft is made anew on the next visit; the tools,
+  // their daily uses and the collected resources stay.
+  void InitHasKey() override;
 
   KX_DATA_SAVE(MiningDataSave, ViewportStartDepth, MaxGeneratedDepth, PlayerGridX, PlayerDepth, SelectedTool,
                PickaxeCurrentCharges, PickaxeMaxCharges, PickaxeNextRegenUtcTicks, LastDailyResetUtcTicks,

@@ -8,10 +8,12 @@
 //   records  each save record replaced in turn by garbage, wrong types and extreme values; the game must
 //            neither crash nor hang, and must keep the other records
 //   disk     the save's files may not grow: saving fails with a logged error, and the save stays whole
+//   limits   each record's numbers (levels, waves, counts, depths) at -1, the int limits and 2^63 - 1,
+//            through a tour of every tab and popup that shows them
 //
 // node tools/safety/safety.mjs MODE... [--playtest PATH] [--short] [--hours H] [--seeds N] [--kills N]
 //                                      [--jobs N] [--verbose]
-// `all` runs the four. `--short` is the quick form that the tests run. The exit status is 1 when anything
+// `all` runs the five. `--short` is the quick form that the tests run. The exit status is 1 when anything
 // failed.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -48,11 +50,11 @@ function parseArgs(argv) {
     else if (a === '--kills') options.kills = Number(value());
     else if (a === '--jobs') options.jobs = Number(value());
     else if (a === '--verbose') options.verbose = true;
-    else if (['monkey', 'kills', 'records', 'disk', 'all'].includes(a)) options.modes.push(a);
+    else if (['monkey', 'kills', 'records', 'disk', 'limits', 'all'].includes(a)) options.modes.push(a);
     else throw new Error(`unknown argument ${a}`);
   }
-  if (options.modes.includes('all')) options.modes = ['monkey', 'kills', 'records', 'disk'];
-  if (!options.modes.length) throw new Error('name a mode: monkey, kills, records, disk or all');
+  if (options.modes.includes('all')) options.modes = ['monkey', 'kills', 'records', 'disk', 'limits'];
+  if (!options.modes.length) throw new Error('name a mode: monkey, kills, records, disk, limits or all');
   return options;
 }
 
@@ -67,15 +69,17 @@ const sanitizerPattern = /ERROR: (Address|Leak|Memory|Thread)Sanitizer|runtime e
 // Runs one script on a save folder. Resolves with what the process said and how it ended; a run past its
 // time limit is killed and counted as a hang. `killAfterMs` kills it on purpose at that moment.
 // `fileSizeKb` limits the size of every file the process writes, as a full disk does.
-function play(options, { script, save, seed = 1, timeoutMs = 600000, killAfterMs, fileSizeKb }) {
+// `onStdin` sends the script on standard input instead, where a failed command does not end the run.
+function play(options, { script, save, seed = 1, timeoutMs = 600000, killAfterMs, fileSizeKb, onStdin = false }) {
   const file = join(tmpdir(), `bb-safety-script-${process.pid}-${process.hrtime.bigint()}.pt`);
   writeFileSync(file, script.join('\n') + '\n');
-  const args = ['--save', save, '--seed', String(seed), '--now', String(kNow), file];
+  const args = ['--save', save, '--seed', String(seed), '--now', String(kNow), ...(onStdin ? [] : [file])];
   const [command, commandArgs] = fileSizeKb === undefined ? [options.playtest, args]
     : ['bash', ['-c', `trap '' XFSZ; ulimit -f ${fileSizeKb}; exec "$0" "$@"`, options.playtest, ...args]];
   return new Promise((resolve) => {
     const child = spawn(command, commandArgs,
-      { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'] });
+      { env: { ...process.env, SDL_AUDIODRIVER: 'dummy' }, stdio: [onStdin ? 'pipe' : 'ignore', 'pipe', 'pipe'] });
+    if (onStdin) child.stdin.end(readFileSync(file));
     let stdout = '', stderr = '', hung = false, killed = false;
     child.stdout.on('data', (d) => { stdout += d; });
     child.stderr.on('data', (d) => { stderr += d; });
@@ -378,9 +382,83 @@ async function disk(options) {
   return failures;
 }
 
+// Every tab and popup that shows a record's numbers, with taps that may find nothing to tap: a spoilt
+// record may well change what is on the screen.
+const TOUR = [
+  'start', 'wait 1', 'tapwhen OfflineEarningPopup/panel/closeButton 2', 'wait 1',
+  'tapwhen WeaponOfferPackPopup/closeButton|AdCard/closeButton 2', 'wait 1', 'tapwhen LevelRarityPopup/closeButton 1',
+  'wait 2', 'tapwhen LootForgeButton 2', 'wait 2', 'tapwhen NewForgePopup/sellButton 3',
+  'wait 0.5', 'tapwhen slotWeapon 1', 'wait 0.5', 'tapwhen InforEquipmentPopup/closeButton 1', 'wait 0.5',
+  'tapwhen AutoForgeButton/autoButton 2', 'wait 0.5', 'tapwhen AutoForgePopup/closeButton 1', 'wait 0.5',
+  'tapwhen ExperienceUI 1', 'wait 0.5', 'tapwhen LevelRarityPopup/completeButton 1', 'wait 2',
+  'tapwhen LevelRarityPopup/closeButton 1', 'wait 0.5', 'tapwhen Tabs/ShopScreen 1', 'wait 1',
+  'tapwhen Tabs/CompanionScreen 1', 'wait 1', 'tapwhen summon200Button 1', 'wait 1',
+  'tapwhen PetSummonResultPopup/closeButton 2', 'wait 0.3', 'tapwhen PetSummonResultPopup/closeButton 2', 'wait 0.5',
+  'tapwhen PetInventoryUI/pet0/rarityImage 1', 'wait 0.5', 'tapwhen PetDetailPopup/panel/upgradeButton 1', 'wait 0.5',
+  'tapwhen PetDetailPopup/panel/closeButton 1', 'wait 0.5', 'tapwhen infoButton 1', 'wait 0.5',
+  'tapwhen PetRarityInfoPopup/panel/closeButton 1', 'wait 0.5', 'tapwhen Tabs/WingCraftScreen 1', 'wait 1',
+  'tapwhen WingDetailAreaUI/lvlUpWingButton 1', 'wait 0.5', 'tapwhen equipButton 1', 'wait 0.5',
+  'tapwhen wingCarousel/wingRightButton 1', 'wait 0.5', 'tapwhen WingDetailAreaUI/craftButton 1', 'wait 0.5',
+  'tapwhen wingCarousel/wingLeftButton 1', 'wait 0.5', 'tapwhen miningButton 1', 'wait 1', 'tapwhen MiningPopup/rarityButton 1',
+  'wait 0.5', 'tapwhen MiningRarityPopup/closeButton 1', 'wait 0.5', 'monkey 5', 'tapwhen MiningPopup/closeButton 1',
+  'wait 0.5', 'tapwhen Tabs/DungeonScreen 1', 'wait 1', 'tapwhen dragonBossUI 1', 'wait 0.5',
+  'tapwhen DungeonPopup/enterButton 1', 'wait 8', 'until DungeonEndPopup 20', 'tapwhen DungeonEndPopup/enterButton 1',
+  'tapwhen AdCard/closeButton 3', 'wait 0.5', 'tapwhen DungeonPopup/closeButton 1', 'wait 0.5', 'tapwhen zombieHordeUI 1',
+  'wait 0.5', 'tapwhen DungeonPopup/enterButton 1', 'wait 8', 'until DungeonEndPopup 20',
+  'tapwhen DungeonEndPopup/enterButton 1', 'tapwhen AdCard/closeButton 3', 'wait 0.5', 'tapwhen DungeonPopup/closeButton 1',
+  'wait 0.5', 'tapwhen Tabs/GamePlayScreen 1', 'wait 1', 'tapwhen TopBar/avatarButton 1', 'wait 0.5',
+  'tapwhen ProfilePopup/avatarEditButton 1', 'wait 0.5', 'tapwhen AvatarSelectPopup/closeButton 1', 'wait 0.5',
+  'tapwhen ProfilePopup/closeButton 1', 'wait 0.5', 'tapwhen masteryButton 1', 'wait 0.5', 'monkey 3',
+  'tapwhen MasteryPopup/closeButton 1', 'wait 0.5', 'tapwhen battlepassButton 2', 'wait 0.5',
+  'tapwhen BattlePassPopup/panel/closeButton 1', 'wait 0.5', 'monkey 30',
+];
+
+// Every number of a record, in its lists too, set to `value` (the dataVersion aside).
+function atLimit(record, value) {
+  if (typeof record === 'number') return value;
+  if (Array.isArray(record)) return record.map((e) => atLimit(e, value));
+  if (record && typeof record === 'object')
+    return Object.fromEntries(Object.entries(record).map(([k, v]) => [k, k === 'dataVersion' ? v : atLimit(v, value)]));
+  return record;
+}
+
+// The late save with each record's numbers at each limit in turn, through the tour. The short form puts
+// every record at the limit at once, one run a limit. Taps that find nothing are no failure here: only a
+// crash, a hang or a sanitizer report is.
+async function limits(options) {
+  const values = [['-1', -1], ['the lowest int', -2147483648], ['the highest int', 2147483647],
+    ['2^63 - 1', 9223372036854775807n]];
+  const cases = values.flatMap(([what, value]) => (options.short ? [RECORDS] : RECORDS.map((key) => [key]))
+    .map((keys) => ({ what: `${keys.length === 1 ? keys[0] : 'every record'} at ${what}`, keys, value })));
+  const failures = [];
+  const started = Date.now();
+  await inParallel(cases, options.jobs, async ({ what, keys, value }) => {
+    const save = newSave();
+    // Auto-forge off, so that its result popups do not cover the rest of the tour.
+    const base = { ...lateSave, pl_auto_forge_data: { ...lateSave.pl_auto_forge_data, IsAutoForge: false } };
+    const spoilt = Object.fromEntries(Object.entries(base).map(([key, record]) =>
+      [key, keys.includes(key) ? stringify(atLimit(record, value)) : record]));
+    const run = await play(options, { script: [...lateSaveLines(spoilt), ...TOUR], save, seed: 3, timeoutMs: 300000,
+      onStdin: true });
+    let fault = null;
+    if (run.hung) fault = 'hung (killed after the time limit)';
+    else {
+      const report = run.stderr.split('\n').find((l) => sanitizerPattern.test(l));
+      if (report) fault = `sanitizer: ${report.trim()}`;
+      else if (run.signal) fault = `ended by ${run.signal}`;
+      else if (run.code !== 0 && run.code !== 1) fault = `exit status ${run.code}`;
+    }
+    if (fault) failures.push(`${what}: ${fault}`);
+    if (options.verbose || fault) console.log(`limits ${what}: ${fault ?? 'ok'}`);
+    rmSync(save, { recursive: true, force: true });
+  });
+  console.log(`limits: ${cases.length} runs, ${((Date.now() - started) / 1000).toFixed(0)} s, ${failures.length} failed`);
+  return failures;
+}
+
 const options = parseArgs(process.argv.slice(2));
 const failures = [];
-for (const mode of options.modes) failures.push(...await ({ monkey, kills, records, disk })[mode](options));
+for (const mode of options.modes) failures.push(...await ({ monkey, kills, records, disk, limits })[mode](options));
 if (failures.length) {
   console.log(`\n${failures.length} failure(s):`);
   for (const f of failures) console.log(`  ${f}`);

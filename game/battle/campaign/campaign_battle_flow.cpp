@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -23,6 +24,7 @@
 #include "game/data/player/player_progress_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/tabs/screen_manager.h"
+#include "platform/base/numbers.h"
 #include "platform/navigation/nav_grid.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/time.h"
@@ -53,8 +55,8 @@ bool CampaignBattleFlow::IsSpawnEnemyAll() const { return spawn && spawn->IsSpaw
 MainMap* CampaignBattleFlow::CurrentMainMap() const { return spawn ? spawn->CurrentMap() : nullptr; }
 
 std::pair<int, int> CampaignBattleFlow::ResolveNextStageAfterWin(int completedLevel, int completedWave) {
-  if (completedWave + 1 <= TotalWave(completedLevel)) return {completedLevel, completedWave + 1};
-  return {completedLevel + 1, 0};
+  if (completedWave < TotalWave(completedLevel)) return {completedLevel, completedWave + 1};
+  return {engine::SaturatingAdd(completedLevel, 1), 0};
 }
 
 std::pair<int, int> CampaignBattleFlow::ResolveReplayStageAfterLose(int lostLevel, int lostWave) {
@@ -74,7 +76,8 @@ void CampaignBattleFlow::Initialize(BattleController& controller) {
 
 void CampaignBattleFlow::SendTitle(int level, int wave) {
   if (ScreenManager::currentScreenType() != ScreenType::GamePlayScreen) return;
-  GameSignal::UI::OnChanegTopBarView.Dispatch(fmt::format("Normal {0}-{1}", level + 1, wave + 1));
+  GameSignal::UI::OnChanegTopBarView.Dispatch(
+      fmt::format("Normal {0}-{1}", int64_t{level} + 1, int64_t{wave} + 1));
 }
 
 void CampaignBattleFlow::Enter(int level, int wave) {

@@ -12,6 +12,7 @@
 #include "game/data/equipment/so_equiment_game_data.h"
 #include "game/data/utils/sheet_text.h"
 #include "platform/base/log.h"
+#include "platform/base/numbers.h"
 #include "platform/base/random.h"
 
 namespace Games {
@@ -207,7 +208,8 @@ StatInfo SOCampaignData::CreateDefaultStatInfo() {
 
 std::vector<BaseStat> SOCampaignData::GetEnemyStatsFromTextTest(int level, int wave,
                                                                 WaveData::EnemyNameType enemyNameType) {
-  const auto [hp, atk] = ResolveTextTestHpAtk(level + 1, wave + 1, enemyNameType);
+  const auto [hp, atk] =
+      ResolveTextTestHpAtk(engine::SaturatingAdd(level, 1), engine::SaturatingAdd(wave, 1), enemyNameType);
   StatInfo stats = BaseStatCampaignInfo ? *BaseStatCampaignInfo : CreateDefaultStatInfo();
   BaseStat& hpStat = stats[CharacterStatType::Hp];
   hpStat.initValue = hp;
@@ -220,7 +222,7 @@ std::vector<BaseStat> SOCampaignData::GetEnemyStatsFromTextTest(int level, int w
 }
 
 CampaignEnemySpawnWaveSetupEntry SOCampaignData::GetEnemySpawnWaveSetupFromTextTest(int level, int wave) {
-  return ResolveSpawnWaveSetupEntry(level + 1, wave + 1);
+  return ResolveSpawnWaveSetupEntry(engine::SaturatingAdd(level, 1), engine::SaturatingAdd(wave, 1));
 }
 
 int SOCampaignData::GetExpCompleteWaveFromTextTest(int level, int wave) {

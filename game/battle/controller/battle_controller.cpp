@@ -1,6 +1,7 @@
 #include "game/battle/controller/battle_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -344,7 +345,8 @@ void BattleController::StartCampaignAtSavedStage() {
 void BattleController::OnChangeScreenView(ScreenType screenType) {
   if (screenType != ScreenType::GamePlayScreen) return;
   if (IsCampaignBattleRunning()) {
-    std::string title = fmt::format("Normal {0}-{1}", _currentLevelPlaying + 1, _currentWave + 1);
+    std::string title =
+        fmt::format("Normal {0}-{1}", int64_t{_currentLevelPlaying} + 1, int64_t{_currentWave} + 1);
     GameSignal::UI::OnChanegTopBarView.Dispatch(title);
     return;
   }

@@ -1,5 +1,7 @@
 #include "game/battle/dungeon/dungeon_battle_flow.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "game/battle/controller/battle_controller.h"
@@ -33,7 +35,8 @@ void DungeonBattleFlow::Initialize(BattleController& controller) {
 }
 
 void DungeonBattleFlow::Enter(int level, int wave) {
-  GameSignal::UI::OnChanegTopBarView.Dispatch(fmt::format(fmt::runtime(TitleFormat()), level + 1, wave + 1));
+  GameSignal::UI::OnChanegTopBarView.Dispatch(
+      fmt::format(fmt::runtime(TitleFormat()), int64_t{level} + 1, int64_t{wave} + 1));
   if (BattleController* controller = Controller()) controller->StartStage(level, wave);
 }
 

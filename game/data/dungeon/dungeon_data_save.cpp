@@ -1,5 +1,6 @@
 #include "game/data/dungeon/dungeon_data_save.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/local_storage_utils.h"
@@ -47,6 +48,12 @@ void DungeonDataSave::InitDefault() {
   currentLevelZombieCount = 0;
   currentWaveDragonCount = 0;
   currentWaveZombieCount = 0;
+}
+
+void DungeonDataSave::InitHasKey() {
+  for (int* stage :
+       {&currentLevelDragonCount, &currentLevelZombieCount, &currentWaveDragonCount, &currentWaveZombieCount})
+    *stage = std::max(*stage, 0);
 }
 
 int DungeonDataSave::GetKeyCount(BattleType type) const {

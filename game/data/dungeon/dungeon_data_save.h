@@ -49,7 +49,8 @@ class DungeonDataSave : public Korvex::Core::BaseDataSave<DungeonDataSave> {
 
  protected:
   void InitDefault() override;
-  void InitHasKey() override {}
+  // A stored level or wave below 0 is read as 0.
+  void InitHasKey() override;
 
  private:
   KX_DATA_SAVE(DungeonDataSave, currentKeyDragonCount, currentKeyZombieCount, currentLevelDragonCount,

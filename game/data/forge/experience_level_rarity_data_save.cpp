@@ -1,9 +1,11 @@
 #include "game/data/forge/experience_level_rarity_data_save.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "game/data/ads/log_detail_in_game.h"
 #include "game/data/boost/boost_controller.h"
+#include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/numbers.h"
@@ -35,6 +37,14 @@ void ExperienceLevelRarityDataSave::InitDefault() {
   LootExp = 0;
   const Korvex::SDK::AnalyticsParams param{{"level_rarity", "1"}};
   LogDetailInGame::LogFirebase("start_level_rarity", &param);
+}
+
+void ExperienceLevelRarityDataSave::InitHasKey() {
+  LevelRarity = std::max(LevelRarity, 0);
+  // Every look-up of the level already stops at the last row; with no table loaded the level stays.
+  const SORarityConfigData* config = SORarityConfigData::Instance();
+  if (config && config->GetForgeEquipRarityWeight(0))
+    LevelRarity = std::min(LevelRarity, config->MaxLevelRarityIndex());
 }
 
 }  // namespace Games

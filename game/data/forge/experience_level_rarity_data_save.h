@@ -24,7 +24,8 @@ class ExperienceLevelRarityDataSave : public Korvex::Core::BaseDataSave<Experien
 
  protected:
   void InitDefault() override;
-  void InitHasKey() override {}
+  // A stored level below 0 is read as 0, and one past the forge table's last row as that row.
+  void InitHasKey() override;
 
   KX_DATA_SAVE(ExperienceLevelRarityDataSave, LevelRarity, LootExp)
 };

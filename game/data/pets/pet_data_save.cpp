@@ -28,6 +28,12 @@ void PetDataSave::InitDefault() {
 
 void PetDataSave::InitHasKey() {
   std::erase_if(petInfoDataSaves, [](const auto& entry) { return entry == nullptr; });
+  // A summon level below 0 is read as 0, and one past the table's last row as that row, where every
+  // look-up of it already stops.
+  LevelRarity = std::max(LevelRarity, 0);
+  const SOPetGameData* config = SOPetGameData::Instance();
+  if (config && config->GetPetLevelRarityConfig(0))
+    LevelRarity = std::min(LevelRarity, config->MaxPetRarityLevelIndex());
   if (Korvex::Core::TimeUtils::GameTime().IsFirstSessionInDay() && !dailyRefillApplied) {
     dailyRefillApplied = true;
     DailyAdSummonUsed = FullDailyAdSummons();

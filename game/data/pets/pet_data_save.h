@@ -59,7 +59,7 @@ class PetDataSave : public Korvex::Core::BaseDataSave<PetDataSave> {
  protected:
   void InitDefault() override;
   // Refills the ad summons on the day's first start, once per process, so that a record read again later
-  // in the same run keeps what was used.
+  // in the same run keeps what was used. A summon level outside the table is read as its nearest row.
   void InitHasKey() override;
 
   KX_DATA_SAVE(PetDataSave, petInfoDataSaves, LevelRarity, SummonExp, DailyAdSummonUsed)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/signals/game_signal.h"
+#include "platform/base/numbers.h"
 
 namespace Games::Scripts::Model {
 
@@ -16,15 +17,20 @@ void PlayerProgressData::SetStage(int level, int wave) {
 
 void PlayerProgressData::LevelUp(int level) {
   if (level < CurrentLevel) return;
-  CurrentLevel = level + 1;
+  CurrentLevel = engine::SaturatingAdd(level, 1);
   CurrentWave = 0;
   Save();
   GameSignal::Data::OnLevelChange.Dispatch();
 }
 
 void PlayerProgressData::WaveUp(int totalWave) {
-  CurrentWave = std::max(0, std::min(CurrentWave + 1, totalWave));
+  CurrentWave = std::max(0, std::min(engine::SaturatingAdd(CurrentWave, 1), totalWave));
   Save();
+}
+
+void PlayerProgressData::InitHasKey() {
+  CurrentLevel = std::max(CurrentLevel, 0);
+  CurrentWave = std::max(CurrentWave, 0);
 }
 
 void PlayerProgressData::InitDefault() {

@@ -24,7 +24,8 @@ class PlayerProgressData : public Korvex::Core::BaseDataSave<PlayerProgressData>
 
  protected:
   void InitDefault() override;
-  void InitHasKey() override {}
+  // A stored level or wave below 0 is read as 0.
+  void InitHasKey() override;
 
   KX_DATA_SAVE(PlayerProgressData, CurrentLevel, CurrentWave)
 };

@@ -1,5 +1,7 @@
 #include "game/screens/dungeon/dungeon_popup.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "game/battle/controller/battle_controller.h"
@@ -71,7 +73,9 @@ void DungeonPopup::RefreshView() {
   }
   const int keys = data->GetCurrentKeyCount(type);
   if (titleText) titleText->SetValue(data->GetTitle(type));
-  if (levelText) levelText->SetValue(fmt::format("{}-{}", data->GetLevel(type) + 1, data->GetWave(type) + 1));
+  if (levelText)
+    levelText->SetValue(
+        fmt::format("{}-{}", int64_t{data->GetLevel(type)} + 1, int64_t{data->GetWave(type)} + 1));
   if (keyCountText)
     keyCountText->SetValue(fmt::format("<sprite index=0>{}/{}", keys, data->GetMaxKeyCount(type)));
   if (rewardText) rewardText->SetValue(fmt::format("{}", data->GetReward(type)));

@@ -1,5 +1,7 @@
 #include "game/screens/overlays/campaign_gameplay_ui.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "game/data/signals/game_signal.h"
@@ -42,7 +44,7 @@ void CampaignGameplayUI::ShowWaveResult(bool isWin, int nextLevel, int nextWave)
   if (ScreenManager::currentScreenType() != ScreenType::GamePlayScreen || !waveResultText) return;
   const char* line = isWin ? "<color=#00E676>You won the battle!</color>\nProceeding to {0}-{1}"
                            : "<color=#FF5252>You lost the battle!</color>\nReturning to {0}-{1}";
-  waveResultText->SetValue(fmt::format(fmt::runtime(line), nextLevel + 1, nextWave + 1));
+  waveResultText->SetValue(fmt::format(fmt::runtime(line), int64_t{nextLevel} + 1, int64_t{nextWave} + 1));
   if (engine::Object* banner = waveResultTextObj.Get()) banner->SetActive(true);
   StopRoutine(_hideWaveResultCts);
   _hideWaveResultCts = StartRoutine(HideWaveResultAfterDelay());

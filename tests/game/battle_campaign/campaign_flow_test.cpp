@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,9 @@ TEST_F(CampaignFlow, StagesFollowTheLevelsWaveCount) {
   using F = CampaignBattleFlow;
   EXPECT_EQ(F::ResolveNextStageAfterWin(0, 3), std::make_pair(0, 4));
   EXPECT_EQ(F::ResolveNextStageAfterWin(0, 4), std::make_pair(1, 0));
+  // A level read at the int limit stays there.
+  constexpr int kTop = std::numeric_limits<int>::max();
+  EXPECT_EQ(F::ResolveNextStageAfterWin(kTop, kTop), std::make_pair(kTop, 0));
   EXPECT_EQ(F::ResolveReplayStageAfterLose(3, 0), std::make_pair(2, 4));
   EXPECT_EQ(F::ResolveReplayStageAfterLose(0, 0), std::make_pair(0, 0));
   EXPECT_EQ(F::ResolveReplayStageAfterLose(1, 2), std::make_pair(1, 1));

@@ -2,17 +2,24 @@
 // from them stop at those limits, with no overflow, which the sanitizer build would end the game on.
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/local_storage_utils.h"
 #include "game/data/dungeon/dungeon_data_save.h"
+#include "game/data/forge/experience_level_rarity_data_save.h"
+#include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/mastery/so_mastery_game_data.h"
 #include "game/data/pets/pet_data_save.h"
 #include "game/data/pets/pet_level_stat_formula.h"
 #include "game/data/pets/so_pet_game_data.h"
+#include "game/data/player/player_progress_data.h"
 #include "game/data/time/expire_timer.h"
 #include "game/data/time/game_time.h"
 #include "game/data/wings/so_wing_game_data.h"
+#include "game/mining/mining_data_save.h"
 #include "tests/game/data/table_fixture.h"
 
 namespace Games {
@@ -71,6 +78,104 @@ TEST_F(RecordLimitsStoredTest, StoredCountsAndTimesAtTheirLimitsStayThere) {
   record.ApplySummonCardExp(15, 2, [](int) { return int64_t{10}; });
   EXPECT_EQ(record.LevelRarity, 0);
   EXPECT_EQ(record.SummonExp, kMin64 + 15);
+}
+
+class RecordLimitsShippedTest : public tests::ShippedContentTest {};
+
+// The views add 1 to these levels and look rows up by them; a level outside the range a sound save can
+// hold is read at the nearest end of it, where every look-up stops anyway. Levels a sound save holds are
+// read as stored.
+TEST_F(RecordLimitsShippedTest, StoredLevelsOutsideTheirRangeAreReadAtTheNearestEnd) {
+  using Korvex::Core::LocalStorageUtils;
+  const int lastForge = SORarityConfigData::Instance()->MaxLevelRarityIndex();
+  const int lastSummon = SOPetGameData::Instance()->MaxPetRarityLevelIndex();
+  ASSERT_GT(lastSummon, 1);
+  struct Case {
+    int stored;
+    int forge;
+    int summon;
+    int stage;  // campaign and dungeon levels and waves: endless, so only the bottom is moved
+  };
+  const Case cases[] = {
+      {kMax, lastForge, lastSummon, kMax},
+      {kMin, 0, 0, 0},
+      {-1, 0, 0, 0},
+      {1, 1, 1, 1},
+      {lastSummon, lastSummon, lastSummon, lastSummon},
+  };
+  for (const Case& c : cases) {
+    LocalStorageUtils::SetString(
+        "pl_level_rarity_data",
+        fmt::format(
+            R"({{"$type":"Games.ExperienceLevelRarityDataSave","dataVersion":1,"LevelRarity":{},"LootExp":0}})",
+            c.stored));
+    LocalStorageUtils::SetString(
+        "pl_pet_data",
+        fmt::format(
+            R"({{"$type":"Games.PetDataSave","dataVersion":1,"petInfoDataSaves":[],"LevelRarity":{}}})",
+            c.stored));
+    LocalStorageUtils::SetString(
+        "pl_progress_data",
+        fmt::format(
+            R"({{"$type":"Games.Scripts.Model.PlayerProgressData","dataVersion":1,"CurrentLevel":{0},"CurrentWave":{0}}})",
+            c.stored));
+    LocalStorageUtils::SetString(
+        "pl_dungeon_data",
+        fmt::format(
+            R"({{"currentLevelDragonCount":{0},"currentLevelZombieCount":{0},"currentWaveDragonCount":{0},)"
+            R"("currentWaveZombieCount":{0}}})",
+            c.stored));
+    EXPECT_EQ(ExperienceLevelRarityDataSave::Create().LevelRarity, c.forge) << c.stored;
+    EXPECT_EQ(Korvex::Core::BaseDataSave<PetDataSave>::Create().LevelRarity, c.summon) << c.stored;
+    const auto progress = Scripts::Model::PlayerProgressData::Create();
+    EXPECT_EQ(progress.CurrentLevel, c.stage) << c.stored;
+    EXPECT_EQ(progress.CurrentWave, c.stage) << c.stored;
+    const DungeonDataSave dungeon = DungeonDataSave::Create(2, 2, 3, 3);
+    for (BattleType type : {BattleType::DungeonDragon, BattleType::DungeonZombie}) {
+      EXPECT_EQ(dungeon.GetLevel(type), c.stage) << c.stored;
+      EXPECT_EQ(dungeon.GetWave(type), c.stage) << c.stored;
+    }
+  }
+}
+
+// The shaft's loops run over its window of rows: a window no dug shaft can have is dropped and the shaft
+// made anew, while what was collected stays. A sound window is kept.
+TEST_F(RecordLimitsStoredTest, AShaftWindowOutsideAnyDugShaftIsDropped) {
+  struct Case {
+    int start;
+    int deepest;
+    bool kept;
+  };
+  const Case cases[] = {
+      {1, 4, true},  {20, 27, true}, {kMax, kMax, false}, {kMin, 4, false},
+      {0, 4, false}, {5, 4, false},  {1, kMax, false},    {-1, -1, false},
+  };
+  for (const Case& c : cases) {
+    Korvex::Core::LocalStorageUtils::SetString(
+        "pl_mining_data",
+        fmt::format(
+            R"({{"$type":"Games.MiningDataSave","dataVersion":1,"ViewportStartDepth":{},)"
+            R"("MaxGeneratedDepth":{},"PlayerGridX":3,"PlayerDepth":2,"DepthRows":[{{"Depth":2,"Cells":[]}}],)"
+            R"("CollectedResources":[{{"ResourceType":"Gold","Amount":9}}]}})",
+            c.start, c.deepest));
+    const auto record = Korvex::Core::BaseDataSave<MiningDataSave>::Create();
+    const std::string what = fmt::format("rows {} to {}", c.start, c.deepest);
+    EXPECT_EQ(record.MaxGeneratedDepth, c.kept ? c.deepest : 0) << what;
+    EXPECT_EQ(record.ViewportStartDepth, c.kept ? c.start : 1) << what;
+    EXPECT_EQ(record.DepthRows.size(), c.kept ? 1u : 0u) << what;
+    EXPECT_EQ(record.GetCollectedAmount(MiningResourceType::Gold), 9) << what;
+  }
+}
+
+TEST_F(RecordLimitsStoredTest, CampaignStepsAtTheTopLevelStayThere) {
+  Scripts::Model::PlayerProgressData progress;
+  progress.CurrentLevel = kMax;
+  progress.CurrentWave = kMax;
+  progress.WaveUp(kMax);
+  EXPECT_EQ(progress.CurrentWave, kMax);
+  progress.LevelUp(kMax);
+  EXPECT_EQ(progress.CurrentLevel, kMax);
+  EXPECT_EQ(progress.CurrentWave, 0);
 }
 
 }  // namespace
