@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/services/attribution_startup.h"
+#include "sdk/app_metrica_activator.h"
 #include "sdk/apps_flyer_utils.h"
 #include "sdk/facebook_sdk_bootstrap.h"
 #include "sdk/firebase_remote_config_utils.h"
@@ -17,6 +18,7 @@ void AnalyticsServices::Place(engine::Object& root) {
     engine::Object::Create(AttributionStartupName, &root).Add<engine::AttributionStartup>();
   root.GetOrAdd<AppsFlyerUtils>();
   root.GetOrAdd<FirebaseRemoteConfigUtils>();
+  AppMetricaActivator::Activate();
   FacebookSdkBootstrap::TryInitialize();
   GameAnalyticsSdkBootstrap::RunAfterSceneLoad();
 }

@@ -16,6 +16,9 @@ class AppMetricaActivator : public Core::MonoSingleton<AppMetricaActivator> {
   static constexpr bool EnableEventLogging = false;
   static constexpr bool IsUtilsDebugLogEnabled = false;
 
+  // Run once at start-up, before the first scene is set up; with no client there is nothing to activate.
+  static void Activate() {}
+
   KorvexSdkConfig* configOverride = nullptr;
   std::string apiKey;
   bool enableLogs = false;

@@ -10,6 +10,12 @@ void AppMetricaUtils::LogAdRevenue(const AdImpressionData&) {}
 
 void AppMetricaUtils::SendEventsBuffer() {}
 
+void AppMetricaUtils::DebugLogSent(std::string_view, const AnalyticsParams*) {}
+
+void AppMetricaUtils::DebugLogSkip(std::string_view, std::string_view) {}
+
+void AppMetricaUtils::DebugLogUnavailable(std::string_view) {}
+
 std::optional<std::string> AppMetricaUtils::DictionaryToJson(const AnalyticsParams* parameters) {
   if (!parameters || parameters->empty()) return std::nullopt;
   std::string json = "{";

@@ -15,11 +15,16 @@ struct AdImpressionData;
 class AppMetricaUtils {
  public:
   static constexpr bool IsEventLoggingEnabled = false;
+  static constexpr bool ShouldPrintDebug = false;
 
   // Without the client these send nothing.
   static void LogEvent(std::string_view eventName, const AnalyticsParams* parameters);
   static void LogAdRevenue(const AdImpressionData& data);
   static void SendEventsBuffer();
+  // The debug lines of a send, a skipped send and a missing client; silent without the client.
+  static void DebugLogSent(std::string_view eventName, const AnalyticsParams* parameters);
+  static void DebugLogSkip(std::string_view eventName, std::string_view reason);
+  static void DebugLogUnavailable(std::string_view eventName);
 
   // {"key":"value",...} of the entries with a present value, escaped; nothing for a missing or empty
   // dictionary or when no entry is left.
