@@ -53,8 +53,26 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
-// Whether frame `i` of a run of `frames` builds its draw lists.
-bool PaintsFrame(int i, int frames) { return i % 4 == 0 || i + 1 == frames; }
+// A run of frames builds the draw lists on one frame in four, and on its last. Painting has no say in what
+// the game does, and without a device most of a frame's work is painting: long runs go faster, every screen
+// they reach is still painted, and a screenshot afterwards finds the last frame's list. The drawing switch
+// is put back as it was when the run ends.
+class SampledPainting {
+ public:
+  explicit SampledPainting(int frames) : frames_(frames), drawing_(engine::render::Graphics::Drawing()) {}
+  ~SampledPainting() { engine::render::Graphics::SetDrawing(drawing_); }
+  SampledPainting(const SampledPainting&) = delete;
+  SampledPainting& operator=(const SampledPainting&) = delete;
+
+  // Before frame `i` of the run.
+  void Before(int i) const {
+    engine::render::Graphics::SetDrawing(drawing_ && (i % 4 == 0 || i + 1 == frames_));
+  }
+
+ private:
+  int frames_;
+  bool drawing_;
+};
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -149,17 +167,13 @@ void Driver::Frame() {
   if (started_ && ++watchFrame_ % 30 == 0) Watch();
 }
 
-// A run of frames builds the draw lists on one frame in four, and on its last. Painting has no say in what
-// the game does, and without a device most of a frame's work is painting: long runs go faster, every screen
-// they reach is still painted, and a screenshot afterwards finds the last frame's list.
 void Driver::Frames(double seconds) {
   int frames = static_cast<int>(std::lround(seconds / kStep));
-  const bool drawing = engine::render::Graphics::Drawing();
+  const SampledPainting painting(frames);
   for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
-    engine::render::Graphics::SetDrawing(drawing && PaintsFrame(i, frames));
+    painting.Before(i);
     Frame();
   }
-  engine::render::Graphics::SetDrawing(drawing);
 }
 
 bool Driver::RunLine(const std::string& line, bool stopOnFailure) {
@@ -661,10 +675,9 @@ std::optional<std::string> Driver::Shot(const std::string& file) {
 std::optional<std::string> Driver::Monkey(double seconds) {
   int frames = static_cast<int>(std::lround(seconds / kStep));
   std::uniform_real_distribution<float> unit(0, 1);
-  // Painted as a run of frames is.
-  const bool drawing = engine::render::Graphics::Drawing();
+  const SampledPainting painting(frames);
   for (int i = 0; i < frames && !host_.QuitRequested(); ++i) {
-    engine::render::Graphics::SetDrawing(drawing && PaintsFrame(i, frames));
+    painting.Before(i);
     // About five gestures a second, most of them on a button a tap would reach.
     if (i % 12 == 0) {
       std::vector<Object*> reachable;
@@ -705,7 +718,6 @@ std::optional<std::string> Driver::Monkey(double seconds) {
     }
     Frame();
   }
-  engine::render::Graphics::SetDrawing(drawing);
   return std::nullopt;
 }
 
