@@ -191,11 +191,16 @@ Games::ForgeUI& BuildForgePanel(Object& parent) {
   BuildBoostButton(panel);
 
   // The chest: a button that shows the chest while the forge is idle. While it is busy the chest's place
-  // holds the shaking chest and then the pending cards, which take the taps.
+  // holds the shaking chest and then the pending cards, which lie over it and take the taps.
   Object& loot = Holder(panel, "LootForgeButton", kit::Center({0, kRowY}), kChestSize);
   auto& lootButton = loot.Add<Games::CustomButton>();
   lootButton.baseScale = 1;
   lootButton.maxScale = 0.92f;
+  // The button's own clear area keeps the taps on the shaking chest, which the idle chest's hiding
+  // would otherwise let fall through: the forge hears them and starts nothing while it runs.
+  Object& tapArea = Object::CreateUI("tapArea", &loot);
+  tapArea.Rect()->Stretch();
+  tapArea.Add<engine::Image>().SetColor(engine::Color::Clear());
   // The chest itself takes the taps for the button it sits on.
   engine::Image& chestImage = kit::Icon(loot, "chestIcon", "glyph_chest", kit::Fill());
   chestImage.SetRaycastTarget(true);

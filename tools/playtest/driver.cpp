@@ -224,9 +224,9 @@ int Driver::Run(std::istream& in, bool stopOnFailure) {
     }
     if (repeats) {
       // A new process could not find its place inside a block.
-      if (words[0] == "restart") {
+      if (words[0] == "restart" || words[0] == "crash") {
         failed_ = true;
-        std::printf("FAILED: %s: restart cannot stand inside a repeat block\n", line.c_str());
+        std::printf("FAILED: %s: %s cannot stand inside a repeat block\n", line.c_str(), words[0].c_str());
         if (stopOnFailure) break;
         continue;
       }
@@ -259,6 +259,7 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (!EnsureOpen(error)) return error;
 
   if (cmd == "restart") return Restart(line_, words.size() > 1 ? std::stod(words[1]) : 0.0);
+  if (cmd == "crash") return Restart(line_, words.size() > 1 ? std::stod(words[1]) : 0.0, /*quit=*/false);
   if (cmd == "set") {
     need(1);
     return Set(words[1], RestAfter(line, 2));
@@ -498,7 +499,7 @@ std::optional<std::string> Driver::Start(const std::string& main) {
   return std::nullopt;
 }
 
-std::optional<std::string> Driver::Restart(int line, double secondsAway) {
+std::optional<std::string> Driver::Restart(int line, double secondsAway, bool quit) {
   if (!(secondsAway >= 0)) return "restart takes the seconds away, 0 or more";
   if (options_.script.empty()) return "restart needs a script file";
   if (!errorsAsked_ && engine::Log::ErrorCount() > 0)
@@ -506,7 +507,8 @@ std::optional<std::string> Driver::Restart(int line, double secondsAway) {
   const fs::path save = tempSave_.empty() ? options_.saveDir : tempSave_;
   // The clock goes on from where this run left it, after the time away.
   const double now = std::floor(engine::Clock::UnixSeconds() + secondsAway);
-  host_.Quit();
+  // Without the quit, only what the frames have committed is on the save, as after a kill.
+  if (quit) host_.Quit();
   std::vector<std::string> args = {"playtest",          "--save",         save.string(),       "--now",
                                    std::to_string(now), "--resume-after", std::to_string(line)};
   if (options_.seed) args.insert(args.end(), {"--seed", std::to_string(*options_.seed)});

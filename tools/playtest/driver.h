@@ -95,8 +95,9 @@ class Driver {
 
   void PressAt(engine::Vec2 canvasPoint);
   // Quits as closing the window does and runs the rest of the script in a new process on the same save,
-  // whose clock starts `secondsAway` after this one stopped.
-  std::optional<std::string> Restart(int line, double secondsAway);
+  // whose clock starts `secondsAway` after this one stopped. Without `quit` (`crash`) the process ends as
+  // `kill` ends it, with no quit handling.
+  std::optional<std::string> Restart(int line, double secondsAway, bool quit = true);
 
   Options options_;
   std::filesystem::path tempSave_;

@@ -5,6 +5,7 @@
 #include "game/data/game/so_offline_earning_game_data.h"
 #include "game/data/player/player_model.h"
 #include "game/data/time/game_time.h"
+#include "game/data/time/time_manager_vell.h"
 #include "game/screens/offer/offer_pack_data_save.h"
 #include "game/screens/offer/weapon_offer_pack_popup.h"
 #include "game/screens/offline/offline_earning_popup.h"
@@ -16,6 +17,8 @@ using TimeCustom::GameTime;
 
 namespace {
 constexpr std::string_view kTag = "User";
+// At most this much play counts as absence when the game ends without quitting (a crash, a kill).
+constexpr int64_t kOfflineBeatSeconds = 30;
 }  // namespace
 
 UserDateSave& User::GetUserDateSave() {
@@ -36,6 +39,8 @@ void User::Awake() {
   engine::World::PauseChanged().Add(this, &User::OnPauseChanged);
   engine::World::FocusChanged().Add(this, &User::OnFocusChanged);
   engine::World::Quitting().Add(this, &User::SaveLastOfflineTime);
+  // Ticks come on later frames, so the check below reads the time stored by the last run first.
+  TimeCustom::TimeManagerVell::SubscribeSecondTick(this, &User::OnSecondTick);
 
   UserDateSave& record = GetUserDateSave();
   if (record.IsFirstLogin) {
@@ -55,6 +60,7 @@ void User::OnDestroy() {
   engine::World::PauseChanged().Remove(this, &User::OnPauseChanged);
   engine::World::FocusChanged().Remove(this, &User::OnFocusChanged);
   engine::World::Quitting().Remove(this, &User::SaveLastOfflineTime);
+  TimeCustom::TimeManagerVell::UnsubscribeSecondTick(this, &User::OnSecondTick);
 }
 
 bool User::TriggerPack() {
@@ -79,5 +85,12 @@ void User::OnPauseChanged(bool paused) {
 }
 
 void User::OnFocusChanged(bool) { SaveLastOfflineTime(); }
+
+// A clock set back stores at once, so that the beat goes on from the new time.
+void User::OnSecondTick() {
+  const int64_t last = GetUserDateSave().LastOfflineTime;
+  const int64_t now = GameTime::Now();
+  if (now < last || now - last >= kOfflineBeatSeconds) SaveLastOfflineTime();
+}
 
 }  // namespace Games

@@ -1,6 +1,7 @@
 // The player's start in "Main": the very first start grants the starting bricks; every later start takes
 // the absence since the player last left and decides whether to offer the weapon pack and the offline
-// earnings. The time of leaving is stored on pause, on every focus change and on quit.
+// earnings. The time of leaving is stored on pause, on every focus change and on quit, and every 30 s of
+// play, so that a run that ends without quitting is taken for absence from its last 30 s only.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ class User : public engine::Component {
  private:
   void OnPauseChanged(bool paused);
   void OnFocusChanged(bool focused);
+  void OnSecondTick();
 
   std::optional<UserDateSave> userDateSave_;
   std::optional<int64_t> offlineSeconds_;

@@ -11,6 +11,7 @@
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
+#include "game/data/time/time_manager_vell.h"
 #include "game/screens/offer/offer_pack_data_save.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -132,6 +133,28 @@ TEST_F(GameStartTest, LeavingIsStoredOnPauseFocusAndQuitButNotOnResume) {
   GameTime::SetNow(kNow + 40);
   engine::World::NotifyQuit();
   EXPECT_EQ(StoredRecord().LastOfflineTime, kNow + 40);
+}
+
+// A run that ends without quitting has stored its time of leaving at most 30 s before; the start check
+// reads the last run's time before the beat stores the new one.
+TEST_F(GameStartTest, PlayStoresTheOfflineTimeEveryThirtySeconds) {
+  StartMain();
+  auto tick = [](int64_t now) {
+    GameTime::SetNow(now);
+    TimeCustom::TimeManagerVell::OnSecondTick().Dispatch();
+    return StoredRecord().LastOfflineTime;
+  };
+  EXPECT_EQ(tick(kNow + 29), kNow);
+  EXPECT_EQ(tick(kNow + 30), kNow + 30);
+  EXPECT_EQ(tick(kNow + 59), kNow + 30);
+  EXPECT_EQ(tick(kNow + 75), kNow + 75);
+  EXPECT_EQ(tick(kNow + 10), kNow + 10);  // the clock set back
+
+  GameTime::SetNow(kNow + 3600);
+  User& next = StartMain();
+  EXPECT_EQ(next.OfflineSeconds(), 3590);
+  EXPECT_EQ(tick(kNow + 3629), kNow + 3600);
+  EXPECT_EQ(tick(kNow + 3630), kNow + 3630);
 }
 
 TEST_F(GameStartTest, TheGameManagerAnnouncesTheStartOnceASecondAfterItsFirstFrame) {

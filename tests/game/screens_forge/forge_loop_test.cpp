@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/data/signals/game_signal.h"
 #include "game/screens/forge/new_forge_popup.h"
 #include "game/screens/forge/new_item_popup.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/services/event_log.h"
+#include "sdk/firebase_utils.h"
 #include "tests/game/screens_forge/forge_screen_fixture.h"
 
 namespace Games::tests {
@@ -95,6 +101,51 @@ TEST_F(ForgeScreenTest, ClosingTheComparePopupLeavesTheCardAndAnyCardReopensIt) 
   Tap(forge->PendingResults()[0]->ItemLootElementUI->Owner());
   Run(0.5f);
   EXPECT_TRUE(IsShown("NewForgePopup/panel"));
+}
+
+// The shaking chest still takes a tap, which the running forge hears and starts nothing for; while a card
+// waits, a tap on the chest beside the card is heard and logs nothing.
+TEST_F(ForgeScreenTest, TheShakingChestHearsATapAndAWaitingCardSilencesIt) {
+  OnlySlot(EquipSlotType::Helmet);
+  InventoryController::Instance()->AddEquipment(
+      std::make_shared<EquipmentModelData>(EquipmentModelData{"cap", 1, EquipSlotType::Helmet}));
+  engine::Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>();
+  engine::EventLog::KeepUnread();
+  auto chestTaps = [] {
+    const std::vector<std::string> events = engine::EventLog::TakeUnread();
+    return std::count(events.begin(), events.end(),
+                      std::string(R"({"service":"firebase","name":"tap_loot_chest","params":{}})"));
+  };
+  SetBricks(5);
+  engine::Object& loot = Shown("LootForgeButton");
+  Tap(loot);
+  Run(0.5f);
+  EXPECT_FALSE(IsShown("LootForgeButton/chestIcon"));
+  Tap(loot);
+  Run(2.6f);
+  EXPECT_EQ(chestTaps(), 2);
+  EXPECT_EQ(Bricks(), 4);
+  EXPECT_EQ(Cards(), 1);
+
+  Tap(Shown("NewForgePopup/panel/closeButton"));
+  Run(0.5f);
+  ASSERT_FALSE(UIPopup<>::IsPopupOn());
+  // The card is smaller than the chest it lies on.
+  const engine::Vec2 beside = engine::EventSystem::CenterOf(loot) + engine::Vec2{85, 0};
+  const engine::Graphic* hit = engine::EventSystem::Raycast(beside).graphic;
+  ASSERT_TRUE(hit && hit->Owner().IsDescendantOf(loot));
+  const engine::Vec2 at = engine::Canvas::All().front()->CanvasToScreen(beside);
+  for (engine::PointerKind kind : {engine::PointerKind::Down, engine::PointerKind::Up}) {
+    engine::InputFrame frame;
+    frame.pointer.push_back({kind, at, 0, 0});
+    engine::EventSystem::Queue(frame);
+    Frames(1);
+  }
+  Run(2.6f);
+  EXPECT_EQ(chestTaps(), 0);
+  EXPECT_EQ(Bricks(), 4);
+  EXPECT_EQ(Cards(), 1);
+  EXPECT_FALSE(UIPopup<>::IsPopupOn());
 }
 
 // Two helmets in one batch while the slot is empty: the second popup compares against the helmet just
