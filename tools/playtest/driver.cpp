@@ -137,8 +137,8 @@ bool Driver::EnsureOpen(std::string& error) {
   if (open_) return true;
   app::HostOptions host;
   host.display = app::Display::Offscreen;
-  host.width = 540;
-  host.height = 960;
+  host.width = options_.width;
+  host.height = options_.height;
   host.seed = options_.seed.value_or(1);
   host.fixedClock = options_.now.value_or(std::floor(engine::Clock::UnixSeconds()));
   host.contentDir = options_.contentDir;
@@ -361,6 +361,18 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     need(1);
     return Until(words[1], words.size() > 2 ? std::stod(words[2]) : 30.0);
   }
+  if (cmd == "inside") {
+    need(1);
+    return Inside(words[1], words.size() > 2 ? words[2] : "");
+  }
+  if (cmd == "above") {
+    need(2);
+    return Above(words[1], words[2]);
+  }
+  if (cmd == "share") {
+    need(3);
+    return Share(words[1], std::stod(words[2]), std::stod(words[3]));
+  }
   if (cmd == "shot") {
     need(1);
     return Shot(words[1]);
@@ -511,6 +523,7 @@ std::optional<std::string> Driver::Restart(int line, double secondsAway) {
                                    std::to_string(now), "--resume-after", std::to_string(line)};
   if (options_.seed) args.insert(args.end(), {"--seed", std::to_string(*options_.seed)});
   if (!options_.contentDir.empty()) args.insert(args.end(), {"--content", options_.contentDir.string()});
+  args.insert(args.end(), {"--size", std::to_string(options_.width), std::to_string(options_.height)});
   if (!tempSave_.empty()) args.push_back("--temporary-save");
   args.push_back(options_.script.string());
   std::vector<char*> argv;
@@ -651,6 +664,57 @@ std::optional<std::string> Driver::Expect(const std::string& path, const std::st
     if (found) return std::nullopt;
   }
   return "no visible text contains \"" + text + "\" (seen: " + seen + ")";
+}
+
+namespace {
+// The visible object's rectangle in canvas units, and the window's.
+std::optional<std::string> Bounds(Object* o, engine::Rect& rect, engine::Rect& window) {
+  if (!o || !Shown(*o)) return "not visible";
+  engine::Canvas* canvas = engine::Canvas::Of(*o);
+  if (!canvas || !o->Rect()) return "not on a canvas";
+  rect = o->Rect()->WorldRect();
+  const Vec2 size = canvas->Size();
+  window = {-size.x / 2, -size.y / 2, size.x, size.y};
+  return std::nullopt;
+}
+
+std::string Describe(const engine::Rect& r) {
+  return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", r.x, r.y, r.XMax(), r.YMax());
+}
+}  // namespace
+
+std::optional<std::string> Driver::Inside(const std::string& path, const std::string& outer) {
+  engine::Rect rect, window, around;
+  if (auto error = Bounds(Find(path), rect, window)) return error;
+  around = window;
+  if (!outer.empty())
+    if (auto error = Bounds(Find(outer), around, window)) return outer + ": " + *error;
+  constexpr float kSlack = 1;
+  if (rect.x < around.x - kSlack || rect.y < around.y - kSlack || rect.XMax() > around.XMax() + kSlack ||
+      rect.YMax() > around.YMax() + kSlack)
+    return Describe(rect) + " reaches out of " + (outer.empty() ? "the window " : outer + " ") +
+           Describe(around);
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Above(const std::string& upper, const std::string& lower) {
+  engine::Rect top, bottom, window;
+  if (auto error = Bounds(Find(upper), top, window)) return upper + ": " + *error;
+  if (auto error = Bounds(Find(lower), bottom, window)) return lower + ": " + *error;
+  // Neighbouring bands share their outlines.
+  constexpr float kOutlines = 24;
+  if (top.y < bottom.YMax() - kOutlines)
+    return upper + " " + Describe(top) + " lies over " + lower + " " + Describe(bottom);
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Share(const std::string& path, double least, double most) {
+  engine::Rect rect, window;
+  if (auto error = Bounds(Find(path), rect, window)) return error;
+  const double share = 100.0 * rect.height / window.height;
+  if (share < least || share > most)
+    return fmt::format("{:.1f} % of the window's height, not {} to {}", share, least, most);
+  return std::nullopt;
 }
 
 std::optional<std::string> Driver::Until(const std::string& path, double seconds) {
