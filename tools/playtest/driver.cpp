@@ -667,14 +667,22 @@ std::optional<std::string> Driver::Expect(const std::string& path, const std::st
 }
 
 namespace {
-// The visible object's rectangle in canvas units, and the window's.
-std::optional<std::string> Bounds(Object* o, engine::Rect& rect, engine::Rect& window) {
+// The visible object's rectangle in canvas units, the window's and the part of the window that its safe
+// area leaves to the game (above the banner strip).
+struct Bounds {
+  engine::Rect rect, window, safe;
+};
+std::optional<std::string> Measure(Object* o, Bounds& bounds) {
   if (!o || !Shown(*o)) return "not visible";
   engine::Canvas* canvas = engine::Canvas::Of(*o);
   if (!canvas || !o->Rect()) return "not on a canvas";
-  rect = o->Rect()->WorldRect();
+  bounds.rect = o->Rect()->WorldRect();
   const Vec2 size = canvas->Size();
-  window = {-size.x / 2, -size.y / 2, size.x, size.y};
+  bounds.window = {-size.x / 2, -size.y / 2, size.x, size.y};
+  const engine::Rect area = engine::Screen::SafeArea();
+  const Vec2 topLeft = canvas->ScreenToCanvas({area.x, area.y});
+  const Vec2 bottomRight = canvas->ScreenToCanvas({area.XMax(), area.YMax()});
+  bounds.safe = {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
   return std::nullopt;
 }
 
@@ -684,34 +692,36 @@ std::string Describe(const engine::Rect& r) {
 }  // namespace
 
 std::optional<std::string> Driver::Inside(const std::string& path, const std::string& outer) {
-  engine::Rect rect, window, around;
-  if (auto error = Bounds(Find(path), rect, window)) return error;
-  around = window;
+  Bounds object, around;
+  if (auto error = Measure(Find(path), object)) return error;
+  around.rect = object.safe;
   if (!outer.empty())
-    if (auto error = Bounds(Find(outer), around, window)) return outer + ": " + *error;
+    if (auto error = Measure(Find(outer), around)) return outer + ": " + *error;
+  const engine::Rect& r = object.rect;
+  const engine::Rect& a = around.rect;
   constexpr float kSlack = 1;
-  if (rect.x < around.x - kSlack || rect.y < around.y - kSlack || rect.XMax() > around.XMax() + kSlack ||
-      rect.YMax() > around.YMax() + kSlack)
-    return Describe(rect) + " reaches out of " + (outer.empty() ? "the window " : outer + " ") +
-           Describe(around);
+  if (r.x < a.x - kSlack || r.y < a.y - kSlack || r.XMax() > a.XMax() + kSlack ||
+      r.YMax() > a.YMax() + kSlack)
+    return Describe(r) + " reaches out of " + (outer.empty() ? "the window's safe area " : outer + " ") +
+           Describe(a);
   return std::nullopt;
 }
 
 std::optional<std::string> Driver::Above(const std::string& upper, const std::string& lower) {
-  engine::Rect top, bottom, window;
-  if (auto error = Bounds(Find(upper), top, window)) return upper + ": " + *error;
-  if (auto error = Bounds(Find(lower), bottom, window)) return lower + ": " + *error;
+  Bounds top, bottom;
+  if (auto error = Measure(Find(upper), top)) return upper + ": " + *error;
+  if (auto error = Measure(Find(lower), bottom)) return lower + ": " + *error;
   // Neighbouring bands share their outlines.
   constexpr float kOutlines = 24;
-  if (top.y < bottom.YMax() - kOutlines)
-    return upper + " " + Describe(top) + " lies over " + lower + " " + Describe(bottom);
+  if (top.rect.y < bottom.rect.YMax() - kOutlines)
+    return upper + " " + Describe(top.rect) + " lies over " + lower + " " + Describe(bottom.rect);
   return std::nullopt;
 }
 
 std::optional<std::string> Driver::Share(const std::string& path, double least, double most) {
-  engine::Rect rect, window;
-  if (auto error = Bounds(Find(path), rect, window)) return error;
-  const double share = 100.0 * rect.height / window.height;
+  Bounds object;
+  if (auto error = Measure(Find(path), object)) return error;
+  const double share = 100.0 * object.rect.height / object.window.height;
   if (share < least || share > most)
     return fmt::format("{:.1f} % of the window's height, not {} to {}", share, least, most);
   return std::nullopt;

@@ -74,9 +74,9 @@ class Driver {
   std::optional<std::string> Until(const std::string& path, double seconds);
   std::optional<std::string> Shot(const std::string& file);
   // Where things lie on the window, in canvas units: `inside` fails unless the object's rectangle lies
-  // wholly in the window (or in `outer`'s), `above` unless `upper` ends where `lower` begins or higher
-  // (the bands overlap by their outlines), `share` unless the object's height is `least` to `most`
-  // percent of the window's.
+  // wholly in the window's safe area, above the banner strip (or in `outer`'s rectangle), `above` unless
+  // `upper` ends where `lower` begins or higher (the bands overlap by their outlines), `share` unless the
+  // object's height is `least` to `most` percent of the window's.
   std::optional<std::string> Inside(const std::string& path, const std::string& outer);
   std::optional<std::string> Above(const std::string& upper, const std::string& lower);
   std::optional<std::string> Share(const std::string& path, double least, double most);
