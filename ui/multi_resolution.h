@@ -1,5 +1,6 @@
 // Makes the canvas follow the screen's height when the screen is at least as wide, for its height, as
-// the reference resolution, and its width otherwise. Acts once, on its first frame.
+// the reference resolution, and its width otherwise. Acts on its first frame and again whenever the
+// screen's size changes: a desktop window is resized or maximised by the player at any time.
 #pragma once
 
 #include "platform/canvas/canvas_scaler.h"
@@ -15,7 +16,14 @@ class MultiResolution : public engine::Component {
   static float MatchFor(engine::Vec2 reference, int width, int height);
 
  protected:
-  void Start() override;
+  void Start() override { Fit(); }
+  void Update() override;
+
+ private:
+  void Fit();
+
+  int fittedWidth_ = 0;
+  int fittedHeight_ = 0;
 };
 
 }  // namespace Korvex::Core::UI

@@ -10,6 +10,7 @@
 #include "platform/canvas/safe_area.h"
 #include "platform/render/sprites.h"
 #include "scenes/kit/palette.h"
+#include "ui/multi_resolution.h"
 
 namespace scenes::kit {
 
@@ -20,6 +21,8 @@ using engine::render::Sprites;
 namespace {
 constexpr Vec2 kPillSize{260, 64};
 constexpr Vec2 kRedDotSize{44, 44};
+// The design size of every screen, in canvas units.
+constexpr Vec2 kReference{1080, 1920};
 
 Image& SlicedImage(Object& o, std::string_view sprite) {
   auto& image = o.Add<Image>();
@@ -33,12 +36,26 @@ Object& Place(Object& parent, std::string name, const Placement& at, Vec2 defaul
   at.Apply(*o.Rect(), defaultSize);
   return o;
 }
+
+// A plain side of the window beside the portrait column, on top of everything the canvas draws, so that
+// neither the fight's world nor the backdrops that reach past the column show there. It takes the taps.
+void ColumnSide(Object& root, std::string name, float side) {
+  Object& o = Object::CreateUI(std::move(name), &root);
+  engine::RectTransform& rect = *o.Rect();
+  rect.SetAnchors({side * 0.5f, 0}, {0.5f + side * 0.5f, 1});
+  rect.SetPivot({side, 0.5f});
+  rect.SetSizeDelta({-kReference.x * 0.5f, 0});
+  o.Add<Image>().SetColor(palette::Ground);
+}
 }  // namespace
 
 Object& ScreenCanvas(std::string name, engine::Color ground) {
   Object& root = Object::CreateUI(std::move(name));
-  root.Add<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  root.Add<engine::CanvasScaler>().SetReferenceResolution(kReference);
   root.Add<engine::Canvas>();
+  // Wider screens than the reference match its height and narrower ones its width, so the canvas holds
+  // the whole reference layout at any window shape.
+  root.Add<Korvex::Core::UI::MultiResolution>();
   if (ground.a > 0) {
     // Under the safe area, so that the ground reaches the screen's edges.
     Object& g = Object::CreateUI("ground", &root);
@@ -47,9 +64,12 @@ Object& ScreenCanvas(std::string name, engine::Color ground) {
     image.SetColor(ground);
     image.SetRaycastTarget(false);
   }
+  // The layout is a portrait column of the reference's width, centred on a wider window.
   Object& safe = Object::CreateUI("SafeArea", &root);
   safe.Rect()->Stretch();
-  safe.Add<engine::SafeArea>();
+  safe.Add<engine::SafeArea>().SetMaxAspect(kReference.x / kReference.y);
+  ColumnSide(root, "leftSide", 0);
+  ColumnSide(root, "rightSide", 1);
   return safe;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/screen.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/multi_resolution.h"
@@ -23,6 +24,33 @@ TEST_F(CanvasFitting, TheCanvasFollowsHeightOnScreensAtLeastAsWideAsTheReference
     o.Add<MultiResolution>();
     Frame();
     EXPECT_EQ(scaler.MatchWidthOrHeight(), c.match) << c.width << " x " << c.height;
+  }
+}
+
+// A desktop window is resized by the player, so the fitting follows every change of the screen's size,
+// and the canvas itself takes the new size in the same frame.
+TEST_F(CanvasFitting, AResizedWindowRefitsTheCanvas) {
+  engine::Screen::SetSize(540, 960);
+  engine::Object& root = engine::Object::CreateUI("Screen");
+  auto& scaler = root.Add<engine::CanvasScaler>();
+  auto& screen = root.Add<engine::Canvas>();
+  root.Add<MultiResolution>();
+  Frame();
+  struct Case {
+    int width, height;
+    float match;
+    Vec2 size;
+  } cases[] = {{1280, 720, 1, {1920 * 1280 / 720.0f, 1920}},  // maximised on a landscape display
+               {400, 900, 0, {1080, 2430}},
+               {1000, 1000, 1, {1920, 1920}},
+               {540, 960, 1, {1080, 1920}}};
+  for (const Case& c : cases) {
+    engine::Screen::SetSize(c.width, c.height);
+    Frame();
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    EXPECT_EQ(scaler.MatchWidthOrHeight(), c.match);
+    EXPECT_NEAR(screen.Size().x, c.size.x, 0.01f);
+    EXPECT_NEAR(screen.Size().y, c.size.y, 0.01f);
   }
 }
 

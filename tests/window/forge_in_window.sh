@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game in a window on a virtual display: clicks the loot chest as a player would, closes
-# the window, and finds the forged item in the save.
+# Plays the real game in a window on a virtual display: clicks the loot chest as a player would, resizes
+# the window to a landscape shape, equips the item there, closes the window, and finds the item in the save.
 #   tests/window/forge_in_window.sh [BUILD_DIR]     (default build/release)
 set -euo pipefail
 build="${1:-build/release}"
@@ -45,26 +45,17 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# Where taps on the chest and on the new item's equip button land, from the driver on a fresh save of
-# its own: points on its screen and the screen's size, scaled below to the window, which keeps the
-# canvas's aspect.
-points=$(env -u DISPLAY "$playtest" 2>"$work/driver.log" <<'SCRIPT'
-start
-where LootForgeButton
-tap LootForgeButton
-until NewItemPopup/equipButton 5
-wait 0.3
-where NewItemPopup/equipButton
-SCRIPT
-) || fail "the driver did not find the chest and the equip button: $points $(cat "$work/driver.log")"
-read -r chestX chestY screenW screenH <<<"$(sed -n 1p <<<"$points")"
-read -r equipX equipY _ _ <<<"$(sed -n 2p <<<"$points")"
-
 "$game" >"$work/game.log" 2>&1 &
 gamepid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brick & Bone$' | head -n1) ||
   fail "no window named Brick & Bone appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# Where taps land, from the driver on a fresh save of its own with a screen of the window's current size:
+# the script's `where` prints a point on that screen and its size.
+where() {
+  env -u DISPLAY "$playtest" --size "$WIDTH" "$HEIGHT" 2>"$work/driver.log"
+}
 
 # Clicks a driver's screen point, scaled to the window, every second until the game logs the event;
 # a click that comes too early (the loading screen, a popup still on its way) lands on nothing.
@@ -78,8 +69,29 @@ click_until() {
   done
   fail "clicking at $px,$py of ${WIDTH}x$HEIGHT gave no $event"
 }
+chest=$(printf 'start\nwhere LootForgeButton\n' | where) ||
+  fail "the driver did not find the chest: $chest $(cat "$work/driver.log")"
+read -r chestX chestY screenW screenH <<<"$chest"
 click_until "$chestX" "$chestY" tap_loot_chest
-# The chest rolls the item and brings up its popup; the new item goes to the empty slot.
+# The chest rolls the item and brings up its popup; the new item goes to the empty slot. Meanwhile the
+# player maximises the window on a landscape display, and the game fits itself to the new shape.
+opened="${WIDTH}x$HEIGHT"
+xdotool windowsize "$window" 1200 700
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "${WIDTH}x$HEIGHT" = "1200x700" ] && break
+  sleep 0.1
+done
+[ "${WIDTH}x$HEIGHT" = "1200x700" ] || fail "the window stayed ${WIDTH}x$HEIGHT when resized to 1200x700"
+equip=$(where <<'SCRIPT'
+start
+tap LootForgeButton
+until NewItemPopup/equipButton 5
+wait 0.3
+where NewItemPopup/equipButton
+SCRIPT
+) || fail "the driver did not find the equip button: $equip $(cat "$work/driver.log")"
+read -r equipX equipY screenW screenH <<<"$equip"
 sleep 1
 click_until "$equipX" "$equipY" equip_item
 
@@ -95,4 +107,4 @@ if grep -q '^\[\(error\|exception\)\]' "$work/game.log"; then fail "the game log
 inventory=$(printf 'get pl_inventory_data\n' | env -u DISPLAY "$playtest" --save "$save" 2>>"$work/driver.log") ||
   fail "the driver could not read the save: $(cat "$work/driver.log")"
 grep -q '"equipmentsHad":\[{"Id":"[a-z_]*"' <<<"$inventory" || fail "the save holds no forged item: $inventory"
-echo "window: forged and equipped $(grep -o '"Id":"[a-z_]*"' <<<"$inventory" | head -n1) in a ${WIDTH}x$HEIGHT window"
+echo "window: forged and equipped $(grep -o '"Id":"[a-z_]*"' <<<"$inventory" | head -n1) in a window opened at $opened and resized to ${WIDTH}x$HEIGHT"

@@ -137,8 +137,8 @@ bool Driver::EnsureOpen(std::string& error) {
   if (open_) return true;
   app::HostOptions host;
   host.display = app::Display::Offscreen;
-  host.width = 540;
-  host.height = 960;
+  host.width = options_.width;
+  host.height = options_.height;
   host.seed = options_.seed.value_or(1);
   host.fixedClock = options_.now.value_or(std::floor(engine::Clock::UnixSeconds()));
   host.contentDir = options_.contentDir;
@@ -362,6 +362,18 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
     need(1);
     return Until(words[1], words.size() > 2 ? std::stod(words[2]) : 30.0);
   }
+  if (cmd == "inside") {
+    need(1);
+    return Inside(words[1], words.size() > 2 ? words[2] : "");
+  }
+  if (cmd == "above") {
+    need(2);
+    return Above(words[1], words[2]);
+  }
+  if (cmd == "share") {
+    need(3);
+    return Share(words[1], std::stod(words[2]), std::stod(words[3]));
+  }
   if (cmd == "shot") {
     need(1);
     return Shot(words[1]);
@@ -513,6 +525,7 @@ std::optional<std::string> Driver::Restart(int line, double secondsAway, bool qu
                                    std::to_string(now), "--resume-after", std::to_string(line)};
   if (options_.seed) args.insert(args.end(), {"--seed", std::to_string(*options_.seed)});
   if (!options_.contentDir.empty()) args.insert(args.end(), {"--content", options_.contentDir.string()});
+  args.insert(args.end(), {"--size", std::to_string(options_.width), std::to_string(options_.height)});
   if (!tempSave_.empty()) args.push_back("--temporary-save");
   args.push_back(options_.script.string());
   std::vector<char*> argv;
@@ -653,6 +666,67 @@ std::optional<std::string> Driver::Expect(const std::string& path, const std::st
     if (found) return std::nullopt;
   }
   return "no visible text contains \"" + text + "\" (seen: " + seen + ")";
+}
+
+namespace {
+// The visible object's rectangle in canvas units, the window's and the part of the window that its safe
+// area leaves to the game (above the banner strip).
+struct Bounds {
+  engine::Rect rect, window, safe;
+};
+std::optional<std::string> Measure(Object* o, Bounds& bounds) {
+  if (!o || !Shown(*o)) return "not visible";
+  engine::Canvas* canvas = engine::Canvas::Of(*o);
+  if (!canvas || !o->Rect()) return "not on a canvas";
+  bounds.rect = o->Rect()->WorldRect();
+  const Vec2 size = canvas->Size();
+  bounds.window = {-size.x / 2, -size.y / 2, size.x, size.y};
+  const engine::Rect area = engine::Screen::SafeArea();
+  const Vec2 topLeft = canvas->ScreenToCanvas({area.x, area.y});
+  const Vec2 bottomRight = canvas->ScreenToCanvas({area.XMax(), area.YMax()});
+  bounds.safe = {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+  return std::nullopt;
+}
+
+std::string Describe(const engine::Rect& r) {
+  return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", r.x, r.y, r.XMax(), r.YMax());
+}
+}  // namespace
+
+std::optional<std::string> Driver::Inside(const std::string& path, const std::string& outer) {
+  Bounds object, around;
+  if (auto error = Measure(Find(path), object)) return error;
+  around.rect = object.safe;
+  if (!outer.empty())
+    if (auto error = Measure(Find(outer), around)) return outer + ": " + *error;
+  const engine::Rect& r = object.rect;
+  const engine::Rect& a = around.rect;
+  constexpr float kSlack = 1;
+  if (r.x < a.x - kSlack || r.y < a.y - kSlack || r.XMax() > a.XMax() + kSlack ||
+      r.YMax() > a.YMax() + kSlack)
+    return Describe(r) + " reaches out of " + (outer.empty() ? "the window's safe area " : outer + " ") +
+           Describe(a);
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Above(const std::string& upper, const std::string& lower) {
+  Bounds top, bottom;
+  if (auto error = Measure(Find(upper), top)) return upper + ": " + *error;
+  if (auto error = Measure(Find(lower), bottom)) return lower + ": " + *error;
+  // Neighbouring bands share their outlines.
+  constexpr float kOutlines = 24;
+  if (top.rect.y < bottom.rect.YMax() - kOutlines)
+    return upper + " " + Describe(top.rect) + " lies over " + lower + " " + Describe(bottom.rect);
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::Share(const std::string& path, double least, double most) {
+  Bounds object;
+  if (auto error = Measure(Find(path), object)) return error;
+  const double share = 100.0 * object.rect.height / object.window.height;
+  if (share < least || share > most)
+    return fmt::format("{:.1f} % of the window's height, not {} to {}", share, least, most);
+  return std::nullopt;
 }
 
 std::optional<std::string> Driver::Until(const std::string& path, double seconds) {

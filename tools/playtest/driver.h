@@ -21,6 +21,9 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<double> now;
   std::filesystem::path contentDir;
+  // The window's pixel size.
+  int width = 540;
+  int height = 960;
   // The script's file, which `restart` hands to the next process; empty for standard input.
   std::filesystem::path script;
   // Set by `restart` for the process it starts: the lines up to this one have run, and the save is a
@@ -70,6 +73,13 @@ class Driver {
   std::optional<std::string> Expect(const std::string& path, const std::string& text);
   std::optional<std::string> Until(const std::string& path, double seconds);
   std::optional<std::string> Shot(const std::string& file);
+  // Where things lie on the window, in canvas units: `inside` fails unless the object's rectangle lies
+  // wholly in the window's safe area, above the banner strip (or in `outer`'s rectangle), `above` unless
+  // `upper` ends where `lower` begins or higher (the bands overlap by their outlines), `share` unless the
+  // object's height is `least` to `most` percent of the window's.
+  std::optional<std::string> Inside(const std::string& path, const std::string& outer);
+  std::optional<std::string> Above(const std::string& upper, const std::string& lower);
+  std::optional<std::string> Share(const std::string& path, double least, double most);
   std::optional<std::string> Monkey(double seconds);
   std::optional<std::string> Logged(const std::string& text);
   // Steers the local outside services; works before `start` too. A remote value is what the local

@@ -19,8 +19,10 @@
 namespace {
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: playtest [--save DIR] [--seed N] [--now UNIX_SECONDS] [--content DIR] [SCRIPT]\n");
+  std::fprintf(
+      stderr,
+      "usage: playtest [--save DIR] [--seed N] [--now UNIX_SECONDS] [--content DIR] [--size WIDTH HEIGHT] "
+      "[SCRIPT]\n");
 }
 
 }  // namespace
@@ -45,6 +47,14 @@ int main(int argc, char** argv) {
       options.now = std::stod(value());
     else if (arg == "--content")
       options.contentDir = value();
+    else if (arg == "--size") {
+      options.width = std::stoi(value());
+      options.height = std::stoi(value());
+      if (options.width <= 0 || options.height <= 0) {
+        Usage();
+        return 2;
+      }
+    }
     // Given by `restart` to the process it starts.
     else if (arg == "--resume-after")
       options.resumeAfter = std::stoi(value());

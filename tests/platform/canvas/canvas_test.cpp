@@ -77,6 +77,29 @@ TEST_F(CanvasTest, SafeAreaSetsAnchorsFromTheScreen) {
   EXPECT_EQ(panel.Rect()->AnchorMax(), Vec2(1, 1));
 }
 
+// On a screen wider than the limit the panel is a centred column of that aspect, and it follows the
+// screen and its safe area as they change, without being asked.
+TEST_F(CanvasTest, SafeAreaHoldsAColumnOnAWideScreenAndFollowsChanges) {
+  Screen::SetSize(1280, 720);
+  auto& panel = Object::CreateUI("panel", root);
+  auto& area = panel.Add<SafeArea>();
+  area.SetMaxAspect(9.0f / 16);
+  area.Apply();
+  const float half = 720 * 9.0f / 16 / 2 / 1280;  // half the column, in fractions of the width
+  EXPECT_NEAR(panel.Rect()->AnchorMin().x, 0.5f - half, 1e-6);
+  EXPECT_NEAR(panel.Rect()->AnchorMax().x, 0.5f + half, 1e-6);
+  EXPECT_EQ(panel.Rect()->AnchorMin().y, 0);
+  // A narrower screen than the limit: the whole width, whatever the aspect.
+  Screen::SetSize(400, 900);
+  Frame();
+  EXPECT_EQ(panel.Rect()->AnchorMin(), Vec2(0, 0));
+  EXPECT_EQ(panel.Rect()->AnchorMax(), Vec2(1, 1));
+  // A strip taken at the foot later on.
+  Screen::SetSafeArea({0, 0, 400, 800});
+  Frame();
+  EXPECT_NEAR(panel.Rect()->AnchorMin().y, 100 / 900.0f, 1e-6);
+}
+
 namespace {
 // The device-space bounds of each quad (4 vertices) in the frame list, in paint order.
 std::vector<engine::Rect> Quads(const render::DrawList& list) {
