@@ -17,6 +17,20 @@ std::map<std::string, ConfigAssets::LoadFunction, std::less<>>& ConfigAssets::Cl
 
 void ConfigAssets::Add(std::string name, LoadFunction load) { Classes()[std::move(name)] = load; }
 
+std::map<std::string, ConfigAssets::LoadedFunction, std::less<>>& ConfigAssets::Tables() {
+  static auto* tables = new std::map<std::string, LoadedFunction, std::less<>>();
+  return *tables;
+}
+
+void ConfigAssets::AddTable(std::string name, LoadedFunction loaded) { Tables()[std::move(name)] = loaded; }
+
+std::vector<std::string> ConfigAssets::MissingTables() {
+  std::vector<std::string> missing;
+  for (const auto& [name, loaded] : Tables())
+    if (!loaded()) missing.push_back(name);
+  return missing;
+}
+
 bool ConfigAssets::Load(std::string_view typeName, const std::string& id, std::string_view tag,
                         std::string_view context, std::function<void(std::any)> onLoaded,
                         std::function<void()> onFailed) {

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "core/addressable_load.h"
+#include "core/scriptable_object_singleton.h"
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/json/json_table.h"
@@ -24,7 +27,8 @@ namespace Korvex::Core {
 //   KX_CONFIG_ASSET(SOPetGameData)
 // Registering teaches the content service to load the class, and lets AddressableDataHolder load
 // it by its simple class name. A table that does not read whole fails its load, and its error, which
-// names the file and the member, is written to the engine log.
+// names the file and the member, is written to the engine log. A class that is a
+// ScriptableObjectSingleton is one of the game's tables, which the game cannot run without.
 class ConfigAssets {
  public:
   template <typename T>
@@ -49,8 +53,14 @@ class ConfigAssets {
           }
         });
     Add(engine::SimpleTypeName(typeid(T)), &LoadAs<T>);
+    if constexpr (std::is_base_of_v<ScriptableObjectSingleton<T>, T>)
+      AddTable(engine::SimpleTypeName(typeid(T)),
+               [] { return ScriptableObjectSingleton<T>::Instance() != nullptr; });
     return true;
   }
+
+  // The simple class names of the registered tables that the holder has not loaded, in name order.
+  static std::vector<std::string> MissingTables();
 
   // Loads `id` as the class registered under `typeName` and waits for it with
   // AddressableLoad::WhenReady under `tag` and `context`. On success `onLoaded` gets the completed
@@ -79,6 +89,10 @@ class ConfigAssets {
 
   static void Add(std::string name, LoadFunction load);
   static std::map<std::string, LoadFunction, std::less<>>& Classes();
+  // Whether the holder has loaded the table.
+  using LoadedFunction = bool (*)();
+  static void AddTable(std::string name, LoadedFunction loaded);
+  static std::map<std::string, LoadedFunction, std::less<>>& Tables();
 };
 
 }  // namespace Korvex::Core

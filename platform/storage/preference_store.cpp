@@ -246,6 +246,12 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
+}
+
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
   const Value* value = Find(key);
   const auto* text = value ? std::get_if<std::string>(value) : nullptr;

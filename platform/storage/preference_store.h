@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -62,6 +63,8 @@ class PreferenceStore {
   const std::filesystem::path& Folder() const { return folder_; }
 
   bool HasKey(std::string_view key) const;
+  // Every key a read would find, in order.
+  std::vector<std::string> Keys() const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   void SetString(std::string_view key, std::string_view value);
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;

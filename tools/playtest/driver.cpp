@@ -164,7 +164,10 @@ bool Driver::EnsureOpen(std::string& error) {
 void Driver::Frame() {
   engine::Clock::Advance(kStep);
   host_.Frame(kStep, false);
-  if (started_ && ++watchFrame_ % 30 == 0) Watch();
+  // The watch looks at the fight and the forge of "Main"; before it (a loading screen that stops, say) it
+  // would make the campaign's record by reading it.
+  if (started_ && ++watchFrame_ % 30 == 0 && engine::World::ActiveScene().Name() == scenes::MainScene())
+    Watch();
 }
 
 void Driver::Frames(double seconds) {
@@ -271,6 +274,11 @@ std::optional<std::string> Driver::Execute(const std::string& line) {
   if (cmd == "get") {
     need(1);
     return Get(words[1], words.size() > 2 ? std::optional<std::string>(RestAfter(line, 2)) : std::nullopt);
+  }
+  if (cmd == "keys") {
+    // Every stored key, one a line; works before start too.
+    for (const std::string& key : engine::PreferenceStore::Main().Keys()) std::printf("%s\n", key.c_str());
+    return std::nullopt;
   }
   if (cmd == "mark") {
     need(1);

@@ -4,6 +4,7 @@
 
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/player/game_settings_model.h"
+#include "platform/base/numbers.h"
 #include "sdk/ads_manager.h"
 
 namespace Games {
@@ -16,13 +17,14 @@ int AdsRuleCustomDevar::CurrentLevel() { return SORarityConfigData::CurrentForge
 void AdsRuleCustomDevar::ShowRewardedVideo(const std::string& where, AdCallback onComplete,
                                            AdCallback onFail) {
   if (AdsManager* ads = AdsManager::Instance())
-    ads->ShowRewardedVideo(where, CurrentLevel() + 1, std::move(onComplete), std::move(onFail));
+    ads->ShowRewardedVideo(where, engine::SaturatingAdd(CurrentLevel(), 1), std::move(onComplete),
+                           std::move(onFail));
 }
 
 void AdsRuleCustomDevar::ShowInterstitial(const std::string& where, AdCallback onComplete) {
   if (Scripts::Model::GameSettingsModel::Instance().IsRemoveAdsInter.Value()) return;
   if (AdsManager* ads = AdsManager::Instance())
-    ads->ShowInterstitial(where, CurrentLevel() + 1, std::move(onComplete), {});
+    ads->ShowInterstitial(where, engine::SaturatingAdd(CurrentLevel(), 1), std::move(onComplete), {});
 }
 
 void AdsRuleCustomDevar::ShowAppOpenAds(const std::string& where) {

@@ -5,7 +5,6 @@
 
 #include "game/data/ads/log_detail_in_game.h"
 #include "game/data/boost/boost_controller.h"
-#include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/numbers.h"
@@ -39,12 +38,6 @@ void ExperienceLevelRarityDataSave::InitDefault() {
   LogDetailInGame::LogFirebase("start_level_rarity", &param);
 }
 
-void ExperienceLevelRarityDataSave::InitHasKey() {
-  LevelRarity = std::max(LevelRarity, 0);
-  // Every look-up of the level already stops at the last row; with no table loaded the level stays.
-  const SORarityConfigData* config = SORarityConfigData::Instance();
-  if (config && config->GetForgeEquipRarityWeight(0))
-    LevelRarity = std::min(LevelRarity, config->MaxLevelRarityIndex());
-}
+void ExperienceLevelRarityDataSave::InitHasKey() { LevelRarity = std::max(LevelRarity, 0); }
 
 }  // namespace Games

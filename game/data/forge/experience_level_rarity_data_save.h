@@ -24,7 +24,8 @@ class ExperienceLevelRarityDataSave : public Korvex::Core::BaseDataSave<Experien
 
  protected:
   void InitDefault() override;
-  // A stored level below 0 is read as 0, and one past the forge table's last row as that row.
+  // A stored level below 0 is read as 0. One past the forge table's last row is kept: a completed last
+  // level goes on past the table, and every look-up of the table uses its last row there.
   void InitHasKey() override;
 
   KX_DATA_SAVE(ExperienceLevelRarityDataSave, LevelRarity, LootExp)

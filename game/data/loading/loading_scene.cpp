@@ -6,30 +6,16 @@
 #include <utility>
 
 #include "core/addressable_data_holder.h"
+#include "core/config_assets.h"
 #include "core/coroutine_runner.h"
 #include "core/kx_logger.h"
 #include "core/local_storage_utils.h"
 #include "core/resources_singleton.h"
-#include "core/scriptable_object_singleton.h"
 #include "game/data/ads/ads_rule_custom_devar.h"
 #include "game/data/ads/log_cpagg_ads.h"
-#include "game/data/battle_pass/so_battle_pass_data.h"
-#include "game/data/boost/booster_exchange_shop_pack_data.h"
-#include "game/data/display/so_enum_all_in_game_data.h"
-#include "game/data/dungeon/so_dungeon_data.h"
-#include "game/data/equipment/so_equiment_game_data.h"
-#include "game/data/forge/so_rarity_config_data.h"
-#include "game/data/game/so_offline_earning_game_data.h"
-#include "game/data/mastery/so_mastery_game_data.h"
-#include "game/data/pets/so_battle_skill_game_data.h"
-#include "game/data/pets/so_pet_game_data.h"
-#include "game/data/power/so_player_power_data.h"
-#include "game/data/profile/so_profile_game_data.h"
 #include "game/data/time/time_manager_vell.h"
-#include "game/data/wings/so_wing_game_data.h"
 #include "platform/animation/tweens.h"
 #include "platform/content/content.h"
-#include "platform/scene/class_registry.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -59,12 +45,6 @@ AddressableDataHolder* Holder() {
   return Korvex::Core::ResourcesSingleton<AddressableDataHolder>::Instance();
 }
 
-// Each table's own Instance, where it has one, links in the table's registration.
-template <typename... Tables>
-void CollectMissing(std::vector<std::string>& missing) {
-  ((Tables::Instance() ? void() : missing.push_back(engine::SimpleTypeName(typeid(Tables)))), ...);
-}
-
 // Waits for a content request; a released or empty handle counts as done.
 template <typename T>
 engine::detail::WaitAwaiter Done(const engine::Handle<T>& handle) {
@@ -91,13 +71,8 @@ std::vector<std::string> LoadingScene::CollectValidPreloadLabels() const {
 }
 
 std::vector<std::string> LoadingScene::MissingConfigurationAssets() {
-  std::vector<std::string> missing;
   if (!Holder()) return {"Data/Singletons"};
-  CollectMissing<SOEnumAllInGameData, SOEquimentGameData, SORarityConfigData, SOPetGameData,
-                 SOBattleSkillGameData, SOPlayerSkillData, SOMasteryGameData, BoosterExchangeShopPackData,
-                 SOBoostGameData, SOPlayerPowerData, SOWingGameData, SOProfileGameData, SODungeonData,
-                 SOBattlePassData, SOOfflineEarningGameData>(missing);
-  return missing;
+  return Korvex::Core::ConfigAssets::MissingTables();
 }
 
 void LoadingScene::EnsureCoroutineRunner() {

@@ -43,8 +43,8 @@ class LoadingScene : public engine::Component {
   static std::string FormatBytes(int64_t bytes);
   // The preload labels that are not blank and have content, in their order.
   std::vector<std::string> CollectValidPreloadLabels() const;
-  // The game's tuning tables that the holder has not loaded, by class name. The sound list is not one of
-  // them: without it the game runs silent.
+  // The game's tuning tables (every registered ScriptableObjectSingleton) that the holder has not loaded,
+  // by class name. The sound list is not one of them: without it the game runs silent.
   static std::vector<std::string> MissingConfigurationAssets();
 
   static void EnsureCoroutineRunner();

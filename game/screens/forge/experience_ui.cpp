@@ -1,6 +1,7 @@
 #include "game/screens/forge/experience_ui.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ void ExperienceUI::ReadLootExp() {
   _lootExpCurrent = config->GetExperienceLevelRarityDataSave().LootExp;
   const int level = config->CurrentLevelRarity();
   _lootExpLevelUp = config->GetCurrentLootExpLevelUp(level);
-  if (levelRarityText) levelRarityText->SetValue(fmt::format("Lv {}", level + 1));
+  if (levelRarityText) levelRarityText->SetValue(fmt::format("Lv {}", int64_t{level} + 1));
 }
 
 namespace {

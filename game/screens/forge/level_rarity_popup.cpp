@@ -1,5 +1,7 @@
 #include "game/screens/forge/level_rarity_popup.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "core/audio_manager.h"
@@ -10,6 +12,7 @@
 #include "game/data/utils/string_utils.h"
 #include "game/data/wallet/currency_ctrl.h"
 #include "platform/animation/tweens.h"
+#include "platform/base/numbers.h"
 #include "platform/render/sprites.h"
 
 namespace Games {
@@ -66,12 +69,12 @@ void LevelRarityPopup::Show() {
   SORarityConfigData* config = SORarityConfigData::Instance();
   if (!config) return;
   const int level = config->CurrentLevelRarity();
-  if (titleLevelText) titleLevelText->SetValue(fmt::format("Level {}", level + 1));
-  if (currentLevelText) currentLevelText->SetValue(fmt::format("lv{}", level + 1));
-  if (nextLevelText) nextLevelText->SetValue(fmt::format("lv{}", level + 2));
+  if (titleLevelText) titleLevelText->SetValue(fmt::format("Level {}", int64_t{level} + 1));
+  if (currentLevelText) currentLevelText->SetValue(fmt::format("lv{}", int64_t{level} + 1));
+  if (nextLevelText) nextLevelText->SetValue(fmt::format("lv{}", int64_t{level} + 2));
 
   const std::vector<RarityWeight> current = config->GetCurrentLvRarity(level);
-  const std::vector<RarityWeight> next = config->GetCurrentLvRarity(level + 1);
+  const std::vector<RarityWeight> next = config->GetCurrentLvRarity(engine::SaturatingAdd(level, 1));
   const SOEnumAllInGameData* display = SOEnumAllInGameData::Instance();
   for (size_t i = 0; i < rarityElementUIList.size(); ++i) {
     RarityElementUI* row = rarityElementUIList[i].Get();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/campaign/so_campaign_data.h"
 #include "game/data/battle_pass/so_battle_pass_data.h"
 #include "game/data/dungeon/so_dungeon_data.h"
 #include "game/data/player/player_model.h"
@@ -96,16 +97,20 @@ TEST_F(BattlePassTest, EachTrackIsClaimedOnceAndGrantsItsRewards) {
 
 using BattlePassShippedContentTest = tests::ShippedContentTest;
 
-// One milestone per campaign level, ids unique, stages in order, each track granting something.
+// One milestone per campaign level, to the campaign's last, at a wave the level has; ids unique, stages
+// in order, each track granting something.
 TEST_F(BattlePassShippedContentTest, MilestonesFollowTheCampaign) {
   SOBattlePassData* pass = SOBattlePassData::Instance();
+  const SOCampaignData* campaign = SOCampaignData::Instance();
   ASSERT_NE(pass, nullptr);
-  ASSERT_EQ(pass->listReward.size(), 30u);
+  ASSERT_NE(campaign, nullptr);
+  ASSERT_FALSE(campaign->waveByLevelInfos.empty());
+  ASSERT_EQ(pass->listReward.size(), campaign->waveByLevelInfos.size());
   for (size_t i = 0; i < pass->listReward.size(); ++i) {
     const BattlePassMilestoneData& row = pass->listReward[i];
     EXPECT_EQ(row.Id(), static_cast<int>(i) + 1);
     EXPECT_EQ(row.LevelLogic(), static_cast<int>(i));
-    EXPECT_LE(row.WaveLogic(), 4);
+    EXPECT_LE(row.WaveLogic(), campaign->GetTotalWave(row.LevelLogic())) << row.Id();
     ASSERT_FALSE(row.FreeRewards().empty());
     ASSERT_FALSE(row.PremiumRewards().empty());
     for (const auto& reward : row.FreeRewards()) EXPECT_GT(reward.amountRw, 0);

@@ -97,6 +97,13 @@ TEST_F(ForgeLevelTest, ALevelCompletesOnlyWithAFullBarBelowTheLastRow) {
   EXPECT_FALSE(table.CanLevelRarityUp());
   record.LevelRarity = 2;  // nor does the last row
   EXPECT_FALSE(table.CanLevelRarityUp());
+  // The last row completed by hand goes on past the table, is stored so and read back so.
+  record.LevelUp();
+  EXPECT_EQ(Stored().LevelRarity, 3);
+  EXPECT_EQ(Stored().LevelRarity, 3);
+  record.LootExp = 5000;
+  EXPECT_FALSE(table.CanLevelRarityUp());
+  EXPECT_EQ(table.GetCurrentLootExpLevelUp(record.LevelRarity), 300);
 }
 
 TEST_F(ForgeLevelTest, WeightsShowInPercent) {

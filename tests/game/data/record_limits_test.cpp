@@ -84,7 +84,8 @@ class RecordLimitsShippedTest : public tests::ShippedContentTest {};
 
 // The views add 1 to these levels and look rows up by them; a level outside the range a sound save can
 // hold is read at the nearest end of it, where every look-up stops anyway. Levels a sound save holds are
-// read as stored.
+// read as stored: the forge level goes on past its table's last row once that level is completed, and
+// the summon level stops at its table's last row.
 TEST_F(RecordLimitsShippedTest, StoredLevelsOutsideTheirRangeAreReadAtTheNearestEnd) {
   using Korvex::Core::LocalStorageUtils;
   const int lastForge = SORarityConfigData::Instance()->MaxLevelRarityIndex();
@@ -97,11 +98,12 @@ TEST_F(RecordLimitsShippedTest, StoredLevelsOutsideTheirRangeAreReadAtTheNearest
     int stage;  // campaign and dungeon levels and waves: endless, so only the bottom is moved
   };
   const Case cases[] = {
-      {kMax, lastForge, lastSummon, kMax},
+      {kMax, kMax, lastSummon, kMax},
       {kMin, 0, 0, 0},
       {-1, 0, 0, 0},
       {1, 1, 1, 1},
       {lastSummon, lastSummon, lastSummon, lastSummon},
+      {lastForge + 1, lastForge + 1, lastSummon, lastForge + 1},
   };
   for (const Case& c : cases) {
     LocalStorageUtils::SetString(

@@ -1,6 +1,12 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/data/boost/boost_controller.h"
+#include "game/data/dev/hack_game.h"
 #include "game/data/equipment/equiment_controller.h"
 #include "game/data/mastery/mastery_manager.h"
 #include "game/screens/forge/auto_forge_button.h"
@@ -153,6 +159,55 @@ TEST_F(ForgeViewsTest, CompletingALevelPaysTwentyGemsRaisesTheLevelAndClosesAfte
   EXPECT_FALSE(UIPopup<>::IsPopupOn());
   EXPECT_EQ(Find("LevelRarityPopup/panel/rarity0")->GetTransform().LocalScale(), engine::Vec3(1));
   EXPECT_EQ(TextOf("levelBadge/levelRarityText"), "Lv 2");
+}
+
+// Past the table's last row every reader of the table uses that row: the roll, the bar, the level popup's
+// odds and requirement, the auto-forge popup's odds and the command that fills the bar. Only the level
+// shown goes on, and the last row's full bar neither shines nor opens the popup by itself.
+TEST_F(ForgeViewsTest, EveryReaderOfTheForgeTableUsesItsLastRowPastIt) {
+  SORarityConfigData& table = *SORarityConfigData::Instance();
+  ASSERT_EQ(table.MaxLevelRarityIndex(), 1);
+  for (const int level : {1, 2, 40, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(level);
+    const std::string shown = std::to_string(int64_t{level} + 1);
+    table.GetExperienceLevelRarityDataSave().LootExp = 0;
+    SetForgeLevel(level);
+    EXPECT_EQ(TextOf("levelBadge/levelRarityText"), "Lv " + shown);
+    EXPECT_EQ(TextOf("ExperienceUI/track/lootExpText"), "0/30");
+
+    // What the roll draws from.
+    const std::vector<RarityWeight> weights = ForgeController::Instance()->RarityWeights();
+    ASSERT_EQ(weights.size(), 1u);
+    EXPECT_EQ(weights[0].RarityType, EquipRarityType::Rare);
+    EXPECT_EQ(weights[0].MinLogicLevel, 9);
+
+    HackGame::FillLootExpForLevelUp();
+    Run(0.5f);
+    EXPECT_EQ(LootExp(), 30);
+    EXPECT_FALSE(table.CanLevelRarityUp());
+    EXPECT_FALSE(IsShown("LevelRarityPopup/panel"));
+
+    Tap(Shown("ExperienceUI"));
+    Run(0.5f);
+    ASSERT_TRUE(IsShown("LevelRarityPopup/panel"));
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/titleBar/title"), "Level " + shown);
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/currentLevelText"), "lv" + shown);
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/nextLevelText"), "lv" + std::to_string(int64_t{level} + 2));
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/rarity0/CurrentRateText"), "100.00%");
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/rarity0/NextRateText"), "100.00%");
+    EXPECT_FALSE(IsShown("LevelRarityPopup/panel/rarity1"));
+    EXPECT_EQ(TextOf("LevelRarityPopup/panel/lootExpText"), "30/30");
+    EXPECT_TRUE(IsShown("LevelRarityPopup/panel/completeButton"));
+    Tap(Shown("LevelRarityPopup/panel/closeButton"));
+    Run(0.5f);
+
+    OpenAutoForgePopup();
+    EXPECT_TRUE(IsShown("AutoForgePopup/panel/rarities/rarity0"));
+    EXPECT_FALSE(IsShown("AutoForgePopup/panel/rarities/rarity1"));
+    Tap(Shown("AutoForgePopup/panel/closeButton"));
+    Run(0.5f);
+    EXPECT_FALSE(UIPopup<>::IsPopupOn());
+  }
 }
 
 TEST_F(ForgeViewsTest, TheForgeButtonsShowAndUnlockWithTheForgeLevel) {
