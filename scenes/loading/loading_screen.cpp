@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/render/sprites.h"
+#include "scenes/battle/arena/arena_templates.h"
 #include "scenes/kit/kit.h"
 #include "sdk/korvex_sdk_root.h"
 
@@ -83,6 +84,7 @@ void BuildLoadingScene() {
   auto& loading = root.Add<Games::Scripts::UI::LoadingScene>();
   loading.imProgress = &LoadingBar(panel, Top(44));
   loading.txtLoadStatus = &Label(panel, "txtLoadStatus", "", Bottom(40).Size({900, 60}), 36);
+  loading.preloadSprites = battle::MapGroundSprites();
 }
 
 }  // namespace scenes
