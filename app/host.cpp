@@ -64,7 +64,9 @@ bool Host::Open(const HostOptions& options, std::string& error) {
     rasterizer = headlessRasterizer_.get();
     render::Graphics::SetHeadlessScreenSize(options.width, options.height);
   }
-  render::Graphics::SetDrawing(options.buildDrawLists || options.display != Display::None);
+  const bool drawn = options.buildDrawLists || options.display != Display::None;
+  render::Graphics::SetDrawing(drawn);
+  render::Graphics::SetKeepPixels(drawn);
   render::Graphics::SetRasterizer(rasterizer);
   if (sdl_) {
     render::Graphics::SetDevice(&sdl_->Device());

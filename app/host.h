@@ -32,7 +32,8 @@ struct HostOptions {
   std::optional<uint64_t> seed;
   std::optional<double> fixedClock;  // Unix seconds at which a fixed clock starts
   std::filesystem::path contentDir;  // empty: found next to the executable or in the source tree
-  // Off for a run of the rules alone: frames build no draw list (only without a device).
+  // Off for a run of the rules alone: frames build no draw list and atlas pages keep no pixels (only
+  // without a device).
   bool buildDrawLists = true;
 };
 

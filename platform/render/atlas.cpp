@@ -11,7 +11,7 @@ AtlasPage::AtlasPage(int width, int height, int padding) : padding_(std::max(pad
   pixels_.height = std::max(height, 1);
   // A run that never draws packs the same rectangles, so every sprite keeps its place and size, but holds
   // no pixels: they are the bulk of its memory.
-  if (Graphics::Drawing() || Graphics::GetDevice())
+  if (Graphics::KeepPixels() || Graphics::GetDevice())
     pixels_.pixels.assign(static_cast<size_t>(pixels_.width) * pixels_.height, 0);
   skyline_.push_back({0, 0, pixels_.width});
 }
@@ -158,14 +158,14 @@ const std::vector<Atlas*>& Atlas::All() { return Registry(); }
 
 AtlasRegion Atlas::Allocate(int width, int height) {
   if (width <= 0 || height <= 0) return {};
+  int needW = width + 2 * padding_, needH = height + 2 * padding_;
+  if (needW > pageSize_ / 4 || needH > pageSize_ / 4) {
+    pages_.push_back(std::make_unique<AtlasPage>(needW, needH, padding_));
+    return pages_.back()->Allocate(width, height);
+  }
   for (auto& page : pages_)
     if (AtlasRegion region = page->Allocate(width, height); region.Valid()) return region;
-  int needW = width + 2 * padding_, needH = height + 2 * padding_;
-  if (needW > pageSize_ || needH > pageSize_) {
-    pages_.push_back(std::make_unique<AtlasPage>(needW, needH, padding_));
-  } else {
-    pages_.push_back(std::make_unique<AtlasPage>(pageSize_, pageSize_, padding_));
-  }
+  pages_.push_back(std::make_unique<AtlasPage>(pageSize_, pageSize_, padding_));
   return pages_.back()->Allocate(width, height);
 }
 

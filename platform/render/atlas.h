@@ -70,8 +70,10 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
-  // A rectangle on the first page with room, on a new page when none has any. A rectangle larger than a page
-  // gets a page of its own size. Invalid only for an empty size.
+  // A rectangle on the first page with room, on a new page when none has any. A rectangle with a side over a
+  // quarter of the page size (a battle map, a backdrop) gets a page of its own size: on a shared page it
+  // would take a new page almost to itself, whose pixels are most of the memory of the art. Invalid only for
+  // an empty size.
   AtlasRegion Allocate(int width, int height);
   void Write(const AtlasRegion& region, const Bitmap& bitmap) { region.page->Write(region, bitmap); }
   // Allocate and Write in one.

@@ -27,6 +27,7 @@ struct GraphicsState {
   std::vector<Step> steps;
   bool installed = false;
   bool drawing = true;
+  bool keepPixels = true;
   std::vector<std::function<void()>> deviceListeners;
   std::vector<Pass> passScratch;
   TextureId nextProvisional = 0xC0000000u;
@@ -103,6 +104,8 @@ void Graphics::AddDrawStep(int order, std::function<void(Painter&)> step) {
 
 void Graphics::SetDrawing(bool drawing) { G().drawing = drawing; }
 bool Graphics::Drawing() { return G().drawing; }
+void Graphics::SetKeepPixels(bool keep) { G().keepPixels = keep; }
+bool Graphics::KeepPixels() { return G().keepPixels; }
 
 void Graphics::Install() {
   auto& g = G();

@@ -38,10 +38,14 @@ class Graphics {
   // the frame's painter. The cameras are step kCameraStep; the canvas takes a higher order to draw over them.
   static constexpr int kCameraStep = 0;
   static void AddDrawStep(int order, std::function<void(Painter&)> step);
-  // On by default. Off, the Draw phase runs no step and the frame's list stays empty, and atlas pages made
-  // meanwhile keep no pixels: a run of the rules alone, which never draws. Set it before anything is loaded.
+  // On by default. Off, the Draw phase runs no step and the frame's list stays empty. It may change from
+  // frame to frame (the playtest driver paints one frame in four of a wait).
   static void SetDrawing(bool drawing);
   static bool Drawing();
+  // On by default. Off, atlas pages made meanwhile without a device keep no pixels: a run of the rules
+  // alone, which never draws. Set it once, before anything is loaded.
+  static void SetKeepPixels(bool keep);
+  static bool KeepPixels();
   // Registers the Draw phase hook once; cameras and AddDrawStep call it.
   static void Install();
 

@@ -289,6 +289,10 @@ const Sprite* Sprites::Get(std::string_view id) {
   return sprite;
 }
 
+void Sprites::Prepare(std::string_view id) {
+  if (Graphics::KeepPixels() || Graphics::GetDevice()) Get(id);
+}
+
 const Sprite* Sprites::Add(std::string id, const Bitmap& bitmap, const SpriteSettings& settings) {
   auto& r = R();
   if (auto it = r.sprites.find(id); it != r.sprites.end() && it->second.sprite) {

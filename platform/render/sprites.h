@@ -35,6 +35,10 @@ class Sprites {
   // with an error when its file or settings are broken. Without a rasterizer a found sprite is blank but
   // keeps its size and place.
   static const Sprite* Get(std::string_view id);
+  // Loads the sprite now, ahead of its first use, where the atlas keeps pixels: large art (a battle map takes
+  // tens of milliseconds to rasterise) is made while loading rather than in the frame that first shows it.
+  // A run that keeps no pixels loads it on first use, as before.
+  static void Prepare(std::string_view id);
   // Registers a sprite made in code; its size is the bitmap's. An id already taken keeps its sprite.
   static const Sprite* Add(std::string id, const Bitmap& bitmap, const SpriteSettings& settings = {});
   // "white": one white pixel, for solid shapes that batch with other sprites.

@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -24,6 +27,8 @@ namespace {
 
 constexpr const char* kFileName = "prefs.db";
 constexpr const char* kLockName = "prefs.db.lock";
+// The log's length, in pages of the file, at which it is copied back: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -65,7 +70,71 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
 
 }  // namespace
 
+// Copies the write-ahead log back into the file, through a connection of its own on a thread of its own.
+// The copy is passive: it never waits for the store's writes nor holds them up, and what it cannot copy yet
+// waits for the next request. A copy that fails (a full disk) leaves the log as it is, whole.
+class PreferenceStore::Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  void Request() {
+    {
+      std::lock_guard lock(mutex_);
+      requested_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Run() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+        SQLITE_OK) {
+      // A first read opens the log, which a checkpoint alone would not.
+      Exec(db, "PRAGMA synchronous=NORMAL");
+      Exec(db, "SELECT count(*) FROM sqlite_master");
+    }
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stop_ || requested_; });
+      if (stop_) break;
+      requested_ = false;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+  }
+
+  std::filesystem::path file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool requested_ = false;
+  bool stop_ = false;
+  std::thread thread_;  // last, so that it starts once the rest exists
+};
+
+PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() { Close(); }
+
+int PreferenceStore::OnWalCommit(void* store, sqlite3*, const char*, int pages) {
+  auto& self = *static_cast<PreferenceStore*>(store);
+  if (pages < kCheckpointPages) return SQLITE_OK;
+  if (!self.checkpointer_) self.checkpointer_ = std::make_unique<Checkpointer>(self.folder_ / kFileName);
+  self.checkpointer_->Request();
+  return SQLITE_OK;
+}
 
 std::filesystem::path PreferenceStore::DefaultFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
@@ -147,6 +216,9 @@ StoreOpenResult PreferenceStore::OpenFile(const std::filesystem::path& file) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
         if (!name || std::strcmp(name, "wal") != 0) {
           Log::Warning(fmt::format("the save {} runs without write-ahead logging", file.string()));
+        } else {
+          // In place of the copy that SQLite makes inside the commit that fills the log.
+          sqlite3_wal_hook(db_, &PreferenceStore::OnWalCommit, this);
         }
         code = SQLITE_OK;
       }
@@ -220,6 +292,7 @@ int PreferenceStore::Load(std::map<std::string, Value, std::less<>>& stored) {
 }
 
 void PreferenceStore::CloseFile() {
+  checkpointer_.reset();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
   upsert_ = delete_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +37,14 @@ struct StoreOpenResult {
 // Reads see every write at once; writes reach the file only through Commit, which the frame loop
 // calls once at the end of each frame (and on quit), so all writes of one frame land together or not
 // at all. A failed commit is logged and kept whole for the next one. While the store is open it holds
-// an exclusive lock on `prefs.db.lock`, which keeps a second process off the same save.
+// an exclusive lock on `prefs.db.lock`, which keeps a second process off the same save. The write-ahead log
+// is copied back into the file on a thread of the store's own, so that no frame's commit waits for that copy
+// and its flush to the disk.
 //
 // Values are texts or integers: reading one kind as the other gives the fallback. Main thread only.
 class PreferenceStore {
  public:
-  PreferenceStore() = default;
+  PreferenceStore();
   // Commits what is pending and closes.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -86,8 +89,12 @@ class PreferenceStore {
   int Load(std::map<std::string, Value, std::less<>>& stored);
   bool TryCommit(std::string& error);
   void CloseFile();
+  // Called by SQLite after each commit with the pages the write-ahead log holds.
+  static int OnWalCommit(void* store, sqlite3* db, const char* name, int pages);
 
+  class Checkpointer;
   std::filesystem::path folder_;
+  std::unique_ptr<Checkpointer> checkpointer_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;

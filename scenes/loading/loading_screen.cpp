@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/content/content.h"
 #include "platform/render/sprites.h"
+#include "scenes/battle/arena/arena_templates.h"
 #include "scenes/kit/kit.h"
 #include "sdk/korvex_sdk_root.h"
 
@@ -83,6 +84,11 @@ void BuildLoadingScene() {
   auto& loading = root.Add<Games::Scripts::UI::LoadingScene>();
   loading.imProgress = &LoadingBar(panel, Top(44));
   loading.txtLoadStatus = &Label(panel, "txtLoadStatus", "", Bottom(40).Size({900, 60}), 36);
+  // The maps take tens of milliseconds each to rasterise; a rarity's frame first shows together with the
+  // icon of a new item, and the two would share one frame.
+  loading.preloadSprites = battle::MapGroundSprites();
+  for (int rarity = 0; rarity < kRarityCount; ++rarity)
+    loading.preloadSprites.emplace_back(RarityFrame(rarity));
 }
 
 }  // namespace scenes

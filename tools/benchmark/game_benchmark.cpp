@@ -68,13 +68,16 @@ void BM_LateGameSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameSimulation)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A minute of frames, each timed alone: the frame's own work, without the device.
+// Ten minutes of frames, each timed alone: the frame's own work, without the device. Besides the spread, the
+// largest frame after the first second (and its time into the run) and the process's peak resident memory.
 void BM_LateGameFrame(benchmark::State& state) {
   for (auto _ : state) {
     Figures figures;
-    if (!Run(state, "frames 3600", "", figures)) return;
+    if (!Run(state, "frames 36000", "", figures)) return;
     state.SetIterationTime(figures["p99_ms"] / 1000);
-    for (const char* name : {"p50_ms", "p99_ms", "max_ms", "draw_calls_max"}) Count(state, figures, name);
+    for (const char* name : {"p50_ms", "p99_ms", "max_ms", "max_after_1s_ms", "max_after_1s_at_s",
+                             "draw_calls_max", "peak_rss_mb"})
+      Count(state, figures, name);
     CountProgress(state, figures);
   }
 }

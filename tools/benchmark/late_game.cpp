@@ -88,6 +88,18 @@ double ResidentMb() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The most resident memory this process has had, in megabytes.
+double PeakResidentMb() {
+  double kb = 0;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f))
+      if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtod(line + 6, nullptr);
+    std::fclose(f);
+  }
+  return kb / 1024.0;
+}
+
 // Bytes the allocator has handed out and not had back, in megabytes.
 double HeapMb() {
   struct mallinfo2 info = ::mallinfo2();
@@ -254,6 +266,12 @@ int RunGame(const std::string& run, double amount, const std::string& saveDir) {
       times.push_back(Seconds(Clock::now() - start));
       drawCalls = std::max(drawCalls, engine::render::Graphics::FrameList().batches.size());
     }
+    // The largest frame once the run is a second in, and when it came: what a player would see stall.
+    size_t late = std::min<size_t>(60, times.size() - 1);
+    for (size_t i = late; i < times.size(); ++i)
+      if (times[i] > times[late]) late = i;
+    Print("max_after_1s_ms", times[late] * 1000);
+    Print("max_after_1s_at_s", static_cast<double>(late) * kStep);
     std::sort(times.begin(), times.end());
     auto at = [&](double share) {
       return times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
@@ -262,6 +280,7 @@ int RunGame(const std::string& run, double amount, const std::string& saveDir) {
     Print("p99_ms", at(0.99) * 1000);
     Print("max_ms", times.back() * 1000);
     Print("draw_calls_max", static_cast<double>(drawCalls));
+    Print("peak_rss_mb", PeakResidentMb());
   } else if (run == "memory") {
     for (int hour = 1; hour <= amount; ++hour) {
       game.Simulate(3600);

@@ -16,6 +16,7 @@
 #include "game/data/time/time_manager_vell.h"
 #include "platform/animation/tweens.h"
 #include "platform/content/content.h"
+#include "platform/render/sprites.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -176,12 +177,15 @@ engine::Routine LoadingScene::DownloadBundles() {
 
 engine::Routine LoadingScene::GotoMainScene() {
   float progress = 0;
+  size_t prepared = 0;
   SetSceneLoadProgress(progress);
   while (progress < percentFakeLoad) {
     co_await engine::NextFrame();
+    if (prepared < preloadSprites.size()) engine::render::Sprites::Prepare(preloadSprites[prepared++]);
     progress += engine::Time::DeltaTime() / fakeLoadTime;
     SetSceneLoadProgress(progress);
   }
+  while (prepared < preloadSprites.size()) engine::render::Sprites::Prepare(preloadSprites[prepared++]);
   co_await WaitForAddressableDataHolder();
 
   const std::vector<std::string> missing = MissingConfigurationAssets();

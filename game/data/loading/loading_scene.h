@@ -1,9 +1,10 @@
 // The loading screen's sequence, from a cold start to "Main": makes sure the routine runner and the game
 // clock exist, starts the configuration-asset holder, downloads the content of the preload labels with a
-// progress bar and text, shows a short fake progress, waits for the holder, loads "Main" as the only scene,
-// counts the launch and destroys itself. A failed download or a slow holder never stops it. A configuration
-// table the game needs that is still missing after the wait does: it is logged and named in the status
-// line, and the screen stays, with no player record changed. A failed load of "Main" stops it too.
+// progress bar and text, shows a short fake progress while it makes the large art ahead of play, waits for
+// the holder, loads "Main" as the only scene, counts the launch and destroys itself. A failed download or a
+// slow holder never stops it. A configuration table the game needs that is still missing after the wait does:
+// it is logged and named in the status line, and the screen stays, with no player record changed. A failed
+// load of "Main" stops it too.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,9 @@ class LoadingScene : public engine::Component {
   bool clearCache = false;
   std::string sceneAddress = "Main";
   std::vector<std::string> preloadLabels{"Data", "Screen", "Popup"};
+  // Sprites made during the fake progress, one a frame, so that large art first shown in play (the battle
+  // maps) costs no frame there; those the fake progress leaves are made before "Main" loads.
+  std::vector<std::string> preloadSprites;
   // The fake progress would run from 0 to 1 in fakeLoadTime seconds; it stops at percentFakeLoad.
   float fakeLoadTime = 2;
   float percentFakeLoad = 0.7f;

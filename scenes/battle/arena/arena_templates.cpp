@@ -160,6 +160,12 @@ void RegisterArenaTemplates() {
   });
 }
 
+std::vector<std::string> MapGroundSprites() {
+  std::vector<std::string> grounds;
+  for (const MapArt& art : kMaps) grounds.emplace_back(art.ground);
+  return grounds;
+}
+
 Object& BuildBattleArena(Object& parent) {
   Object& arena = Object::Create("BattleArena", &parent);
   auto& grid = arena.Add<engine::NavGrid>();

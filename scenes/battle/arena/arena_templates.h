@@ -7,7 +7,9 @@
 // the top wall opens when a wave is won.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/object.h"
 
@@ -24,6 +26,10 @@ inline constexpr float kFieldTop = 4.42f;
 
 // Registers the map, obstacle layout, orb and death puff templates.
 void RegisterArenaTemplates();
+
+// The ground art of every map, each a sprite as large as the screen; the loading screen makes them ahead of
+// play.
+std::vector<std::string> MapGroundSprites();
 
 // The field: "BattleArena" with the navigation grid, the camera, "MapParent", the "LevelGenerator", the
 // "LoadingBattle" fade and the "BattleSetup" holders, under `parent`. Returns the arena root.

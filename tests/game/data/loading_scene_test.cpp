@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,10 +10,13 @@
 #include "game/data/loading/loading_scene.h"
 #include "platform/canvas/text/text.h"
 #include "platform/content/content.h"
+#include "platform/render/graphics.h"
+#include "platform/render/sprites.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/services/ad_card.h"
 #include "tests/game/data/table_fixture.h"
+#include "tests/platform/render/fakes.h"
 #include "tests/sdk/ads_manager_fixture.h"
 
 namespace Games::Scripts::UI {
@@ -170,6 +175,44 @@ TEST_F(LoadingSequenceTest, ContentIsDownloadedOnceBeforeTheFakeProgress) {
   const std::vector<std::string> second = launch();
   ASSERT_FALSE(second.empty());
   EXPECT_EQ(second.front(), "Loading... 0.0%");
+}
+
+TEST_F(LoadingSequenceTest, ItsSpritesAreMadeOneAFrameBeforeMainLoads) {
+  LoadHolder();
+  const std::filesystem::path art = std::filesystem::temp_directory_path() / "loading_scene_test_art";
+  std::filesystem::create_directories(art);
+  for (const char* id : {"map_a", "map_b"})
+    std::ofstream(art / (std::string(id) + ".svg")) << R"(<svg width="8" height="8"></svg>)";
+  engine::render::Sprites::AddSearchFolder(art.string());
+  engine::render::Rasterizer* before = engine::render::Graphics::GetRasterizer();
+  engine::render::FakeRasterizer rasterizer;
+  engine::render::Graphics::SetRasterizer(&rasterizer);
+
+  size_t madeWhenMainLoads = 0;
+  engine::World::RegisterScene(kLoading, [] {
+    auto& loading = engine::Object::CreateUI("LoadingScreen").Add<LoadingScene>();
+    loading.sceneAddress = "SpriteMain";
+    loading.preloadLabels = {};
+    loading.preloadSprites = {"map_a", "map_b"};
+  });
+  engine::World::RegisterScene("SpriteMain", [&] {
+    madeWhenMainLoads = rasterizer.calls.size();
+    engine::Object::Create("MainRoot");
+  });
+  engine::World::LoadSceneNow(kLoading);
+  size_t made = 0;
+  for (int i = 0; i < 600 && engine::World::FindFirst<LoadingScene>(); ++i) {
+    Frame();
+    EXPECT_LE(rasterizer.calls.size(), made + 1) << "frame " << i;
+    made = rasterizer.calls.size();
+  }
+  EXPECT_EQ(engine::World::ActiveScene().Name(), "SpriteMain");
+  EXPECT_EQ(madeWhenMainLoads, 2u);
+  EXPECT_EQ(engine::render::Sprites::Get("map_b")->size, engine::Vec2(8, 8));
+  EXPECT_EQ(rasterizer.calls.size(), 2u);
+
+  engine::render::Graphics::SetRasterizer(before);
+  std::filesystem::remove_all(art);
 }
 
 }  // namespace

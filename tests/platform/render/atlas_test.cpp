@@ -71,6 +71,25 @@ TEST(Atlas, ARectLargerThanAPageGetsItsOwnPage) {
   EXPECT_FALSE(atlas.Allocate(0, 5).Valid());
 }
 
+TEST(Atlas, ARectWithASideOverAQuarterOfThePageGetsAPageOfItsOwnSize) {
+  Atlas atlas(256, 1);
+  AtlasRegion small = atlas.Allocate(8, 8);
+  // 72 padded pixels wide, over 64: a page of its own, however much room the shared page has.
+  AtlasRegion map = atlas.Allocate(70, 40);
+  ASSERT_TRUE(map.Valid());
+  EXPECT_NE(map.page, small.page);
+  EXPECT_EQ(map.page->Width(), 72);
+  EXPECT_EQ(map.page->Height(), 42);
+  EXPECT_EQ(map.x, 1);
+  EXPECT_FLOAT_EQ(map.uv.width, 70 / 72.0f);
+  // 62 padded pixels each way: still shared, and the solo page never takes another rectangle.
+  AtlasRegion square = atlas.Allocate(60, 60);
+  AtlasRegion tiny = atlas.Allocate(1, 1);
+  EXPECT_EQ(square.page, small.page);
+  EXPECT_EQ(tiny.page, small.page);
+  EXPECT_EQ(atlas.PageCount(), 2);
+}
+
 TEST(Atlas, UploadsOnceADeviceExistsThenOnlyWhatChanged) {
   Atlas atlas(128, 1);
   AtlasRegion first = atlas.Add(Bitmaps::Solid(10, 10, Color::White()));
@@ -120,6 +139,7 @@ TEST(Atlas, ARunThatNeverDrawsPacksTheSamePlacesWithoutPixelsAndRunsNoDrawStep) 
                             drawn.Add(Bitmaps::Solid(3, 20, Color::White()))};
 
   Graphics::SetDrawing(false);
+  Graphics::SetKeepPixels(false);
   int stepsRun = 0;
   Graphics::AddDrawStep(0, [&](Painter& painter) {
     ++stepsRun;
@@ -138,6 +158,14 @@ TEST(Atlas, ARunThatNeverDrawsPacksTheSamePlacesWithoutPixelsAndRunsNoDrawStep) 
   World::Tick(1 / 60.0f);
   EXPECT_EQ(stepsRun, 0);
   EXPECT_TRUE(Graphics::FrameList().batches.empty());
+
+  // A run that paints only some frames (the playtest driver's waits) keeps the pixels of a page made on a
+  // frame it does not paint.
+  Graphics::SetKeepPixels(true);
+  Atlas sampled(64, 1);
+  AtlasRegion late = sampled.Add(Bitmaps::Solid(4, 4, Color::White()));
+  ASSERT_EQ(late.page->Pixels().pixels.size(), 64u * 64u);
+  EXPECT_EQ(late.page->Pixels().pixels[static_cast<size_t>(late.y) * 64 + late.x], Color::White().Packed());
 
   Graphics::SetDrawing(true);
   World::Tick(1 / 60.0f);

@@ -133,6 +133,22 @@ TEST_F(SpritesFixture, WithoutARasterizerSpritesAreBlankButPlaced) {
   EXPECT_GT(s->uv.width, 0);
 }
 
+TEST_F(SpritesFixture, PrepareRasterisesAheadOfUseOnlyWherePixelsAreKept) {
+  Write(art / "map.svg", R"(<svg width="40" height="30">map</svg>)");
+  Write(art / "unseen.svg", R"(<svg width="40" height="30">unseen</svg>)");
+  Graphics::SetKeepPixels(false);
+  Sprites::Prepare("unseen");
+  EXPECT_TRUE(rasterizer.calls.empty());
+  Graphics::SetKeepPixels(true);
+  Sprites::Prepare("map");
+  ASSERT_EQ(rasterizer.calls.size(), 1u);
+  const Sprite* map = Sprites::Get("map");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->size, Vec2(40, 30));
+  EXPECT_EQ(rasterizer.calls.size(), 1u);  // its first use finds it made
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpritesFixture, CodeMadeSpritesKeepTheirIds) {
   Bitmap b;
   b.width = 4;

@@ -268,6 +268,31 @@ TEST_F(PreferenceStoreTest, SecondProcessIsRefused) {
 // A child writes frames as fast as it can; each frame sets every key to the frame's number and
 // reports it after the commit. Whenever it is killed, the save holds exactly one frame, and never an
 // older one than the last it reported.
+TEST_F(PreferenceStoreTest, TheLogIsCopiedBackBesideTheCommitsAndStartsAgain) {
+  const std::filesystem::path log = File().string() + "-wal";
+  std::string last;
+  {
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(folder_).Ok());
+    // About five pages a commit, 7,500 in all, a commit a millisecond as a game's frames make them: the log
+    // passes the 1,000 pages at which it is copied back several times over. Were it never copied back, it
+    // would hold every page.
+    uintmax_t largest = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+      last = std::string(2 * 4096, static_cast<char>('a' + frame % 26)) + std::to_string(frame);
+      store.SetString("record", last);
+      ASSERT_TRUE(store.Commit());
+      largest = std::max(largest, std::filesystem::file_size(log));
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(largest, 3000u * 4096) << "the log grew to " << largest / 4096 << " pages";
+  }
+  PreferenceStore store;
+  ASSERT_TRUE(store.Open(folder_).Ok());
+  EXPECT_EQ(store.GetString("record"), last);
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(PreferenceStoreTest, KilledWriterLeavesWholeFrames) {
   constexpr int kKeys = 200;
   std::mt19937 random(11);
