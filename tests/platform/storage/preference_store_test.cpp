@@ -265,9 +265,6 @@ TEST_F(PreferenceStoreTest, SecondProcessIsRefused) {
   EXPECT_EQ(InChild(tryOpen), 1);
 }
 
-// A child writes frames as fast as it can; each frame sets every key to the frame's number and
-// reports it after the commit. Whenever it is killed, the save holds exactly one frame, and never an
-// older one than the last it reported.
 TEST_F(PreferenceStoreTest, TheLogIsCopiedBackBesideTheCommitsAndStartsAgain) {
   const std::filesystem::path log = File().string() + "-wal";
   std::string last;
@@ -293,6 +290,9 @@ TEST_F(PreferenceStoreTest, TheLogIsCopiedBackBesideTheCommitsAndStartsAgain) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// A child writes frames as fast as it can; each frame sets every key to the frame's number and
+// reports it after the commit. Whenever it is killed, the save holds exactly one frame, and never an
+// older one than the last it reported.
 TEST_F(PreferenceStoreTest, KilledWriterLeavesWholeFrames) {
   constexpr int kKeys = 200;
   std::mt19937 random(11);
