@@ -15,6 +15,7 @@
 #include "game/data/signals/game_signal.h"
 #include "game/screens/notify/notify_ui_handler.h"
 #include "platform/base/numbers.h"
+#include "platform/text/ascii_text.h"
 
 namespace Games {
 
@@ -76,14 +77,9 @@ void SORarityConfigData::AddLootExp(int exp) {
 
 namespace {
 
+using engine::AsciiText::Lower;
 using SheetText::Split;
 using SheetText::Trim;
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 template <typename Int>
 bool ParseWhole(std::string_view text, Int& value) {
@@ -131,7 +127,7 @@ std::optional<EquipRarityType> RarityOfCell(std::string_view cell) {
 bool ParseLevelRange(std::string_view cell, int& minLogic, int& maxLogic) {
   std::string text;
   for (char c : cell) {
-    if (std::isspace(static_cast<unsigned char>(c))) continue;
+    if (engine::AsciiText::IsSpace(c)) continue;
     text += c == 'X' ? 'x' : c;
   }
   int low = 0;
