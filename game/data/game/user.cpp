@@ -5,7 +5,7 @@
 #include "game/data/game/so_offline_earning_game_data.h"
 #include "game/data/player/player_model.h"
 #include "game/data/time/game_time.h"
-#include "game/screens/offer/offer_pack_data_save.h"
+#include "game/screens/offer/offer_pack_data.h"
 #include "game/screens/offer/weapon_offer_pack_popup.h"
 #include "game/screens/offline/offline_earning_popup.h"
 #include "platform/scene/world.h"
@@ -59,7 +59,8 @@ void User::OnDestroy() {
 
 bool User::TriggerPack() {
   if (_currentLevel() <= 2) return false;
-  return !OfferPackDataSave::Create().boughtWeaponPack;
+  OfferPackData* offer = OfferPackData::Instance();
+  return offer && !offer->BoughtWeaponPack();
 }
 
 bool User::ShowOfflineEarning() {

@@ -11,7 +11,7 @@
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
-#include "game/screens/offer/offer_pack_data_save.h"
+#include "game/screens/offer/offer_pack_data.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preference_store.h"
@@ -112,7 +112,7 @@ TEST_F(GameStartTest, TheWeaponPackIsOfferedAboveLevelTwoUntilItIsGranted) {
   SetForgeLevel(3);
   EXPECT_TRUE(StartMain().TriggerPack());
   EXPECT_TRUE(StartMain().TriggerPack());
-  OfferPackDataSave::Create().SetBoughtWeaponPack(true);
+  OfferPackData::Instance()->OfferPackDataSave().SetBoughtWeaponPack(true);
   EXPECT_FALSE(StartMain().TriggerPack());
 }
 
