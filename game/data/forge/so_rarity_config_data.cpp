@@ -53,9 +53,7 @@ bool SORarityConfigData::CanLevelRarityUp() {
 
 void SORarityConfigData::AddLootExp(int exp) {
   // The multiplier applies here and again in the record's own step.
-  if (const BoostController* boosts =
-          BoostController::IsInitialized() ? BoostController::Instance() : nullptr)
-    exp = boosts->ApplyExpToAmount(exp);
+  if (const BoostController* boosts = BoostController::Existing()) exp = boosts->ApplyExpToAmount(exp);
   ExperienceLevelRarityDataSave& record = GetExperienceLevelRarityDataSave();
   record.AddLootExp(exp);
   record.Save();

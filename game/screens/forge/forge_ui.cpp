@@ -284,7 +284,7 @@ void ForgeUI::TryResumeAutoForgeAfterPendingResolved() {
 }
 
 float ForgeUI::GetAutoForgeInterval() const {
-  BoostController* boost = BoostController::IsInitialized() ? BoostController::Instance() : nullptr;
+  BoostController* boost = BoostController::Existing();
   if (boost && boost->IsForgeBoostActive())
     return autoForgeInterval / std::max(1.0f, boost->ForgeBoostMultiplier());
   return autoForgeInterval;
