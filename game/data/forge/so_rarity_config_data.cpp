@@ -13,13 +13,13 @@ KX_CONFIG_ASSET(SORarityConfigData);
 
 SORarityConfigData* SORarityConfigData::Instance() { return ScriptableObjectSingleton::Instance(); }
 
-ExperienceLevelRarityDataSave& SORarityConfigData::GetExperienceLevelRarityDataSave() {
+ExperienceLevelRarityDataSave& SORarityConfigData::ExperienceLevelRarityDataSave() {
   if (!_experienceLevelRarityDataSave)
     _experienceLevelRarityDataSave = ExperienceLevelRarityDataSave::Create();
   return *_experienceLevelRarityDataSave;
 }
 
-int SORarityConfigData::CurrentLevelRarity() { return GetExperienceLevelRarityDataSave().LevelRarity; }
+int SORarityConfigData::CurrentLevelRarity() { return ExperienceLevelRarityDataSave().LevelRarity; }
 
 int SORarityConfigData::CurrentForgeLevel() {
   SORarityConfigData* config = Instance();
@@ -45,7 +45,7 @@ int64_t SORarityConfigData::GetCurrentLootExpLevelUp(int lvRarity) const {
 }
 
 bool SORarityConfigData::CanLevelRarityUp() {
-  const ExperienceLevelRarityDataSave& record = GetExperienceLevelRarityDataSave();
+  const Games::ExperienceLevelRarityDataSave& record = ExperienceLevelRarityDataSave();
   if (forgeEquipRarityWeight.empty() || record.LevelRarity >= MaxLevelRarityIndex()) return false;
   const int64_t needed = GetCurrentLootExpLevelUp(record.LevelRarity);
   return needed > 0 && record.LootExp >= needed;
@@ -54,7 +54,7 @@ bool SORarityConfigData::CanLevelRarityUp() {
 void SORarityConfigData::AddLootExp(int exp) {
   // The multiplier applies here and again in the record's own step.
   if (const BoostController* boosts = BoostController::Existing()) exp = boosts->ApplyExpToAmount(exp);
-  ExperienceLevelRarityDataSave& record = GetExperienceLevelRarityDataSave();
+  Games::ExperienceLevelRarityDataSave& record = ExperienceLevelRarityDataSave();
   record.AddLootExp(exp);
   record.Save();
   GameSignal::Game::LevelRarity::OnUpdateLootExp.Dispatch(exp);

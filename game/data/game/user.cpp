@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kTag = "User";
 }  // namespace
 
-UserDateSave& User::GetUserDateSave() {
+UserDateSave& User::UserDateSave() {
   if (!userDateSave_) userDateSave_ = UserDateSave::Create();
   return *userDateSave_;
 }
@@ -37,7 +37,7 @@ void User::Awake() {
   engine::World::FocusChanged().Add(this, &User::OnFocusChanged);
   engine::World::Quitting().Add(this, &User::SaveLastOfflineTime);
 
-  UserDateSave& record = GetUserDateSave();
+  Games::UserDateSave& record = UserDateSave();
   if (record.IsFirstLogin) {
     // Through the balance's own variable: stored and announced, with no wallet source and no red-dot refresh.
     Scripts::Model::PlayerModel::PlayerBrick().SetValue(kFirstStartBricks);
@@ -67,13 +67,13 @@ bool User::ShowOfflineEarning() {
   const SOOfflineEarningGameData* offline = SOOfflineEarningGameData::Instance();
   if (!offline) return false;
   const int64_t now = GameTime::Now();
-  UserDateSave& record = GetUserDateSave();
+  Games::UserDateSave& record = UserDateSave();
   offlineSeconds_ = now - record.LastOfflineTime;
   record.SaveLastOfflineTime(now);
   return offline->CanClaimOfflineReward(*offlineSeconds_);
 }
 
-void User::SaveLastOfflineTime() { GetUserDateSave().SaveLastOfflineTime(GameTime::Now()); }
+void User::SaveLastOfflineTime() { UserDateSave().SaveLastOfflineTime(GameTime::Now()); }
 
 void User::OnPauseChanged(bool paused) {
   if (paused) SaveLastOfflineTime();

@@ -16,7 +16,7 @@ class User : public engine::Component {
   static constexpr float kFirstStartBricks = 150;
 
   // Loaded or created on first use and kept.
-  UserDateSave& GetUserDateSave();
+  Games::UserDateSave& UserDateSave();
   // The 0-based forge level; 0 without the forge table.
   static int _currentLevel();
 
@@ -38,7 +38,7 @@ class User : public engine::Component {
   void OnPauseChanged(bool paused);
   void OnFocusChanged(bool focused);
 
-  std::optional<UserDateSave> userDateSave_;
+  std::optional<Games::UserDateSave> userDateSave_;
   std::optional<int64_t> offlineSeconds_;
 };
 

@@ -33,7 +33,7 @@ class GameStartTest : public tests::ShippedContentTest {
     GameTime::SetNow(kNow);
   }
   static void SetForgeLevel(int level) {
-    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = level;
   }
   // A start of "Main": the user object is created and runs its start check.
   User& StartMain() {
