@@ -1,11 +1,11 @@
 #include "core/addressable_data_holder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "core/config_assets.h"
 #include "core/coroutine_runner.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::Core {
 
@@ -22,11 +22,6 @@ struct AddressableDataHolder::LoadState {
 namespace {
 
 constexpr std::string_view kTag = "AddressableDataHolder";
-
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
 
 }  // namespace
 
@@ -50,7 +45,9 @@ void AddressableDataHolder::Initialize() {
     return;
   }
   for (const DataReferenceInfo& row : dataReferenceInfos) {
-    if (IsBlank(row.typeName) || !row.dataRef.IsSet() || state.cacheHandlers.contains(row.typeName)) continue;
+    if (engine::AsciiText::IsBlank(row.typeName) || !row.dataRef.IsSet() ||
+        state.cacheHandlers.contains(row.typeName))
+      continue;
     ++state.pendingLoads;
     const std::shared_ptr<LoadState> shared = state_;
     const std::string name = row.typeName;

@@ -9,6 +9,7 @@
 #include "core/list_collection_extension.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::Core {
 
@@ -16,10 +17,7 @@ namespace {
 
 constexpr std::string_view kTag = "AudioManager";
 
-unsigned char Folded(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
+unsigned char Folded(char c) { return static_cast<unsigned char>(engine::AsciiText::ToLower(c)); }
 
 template <typename T>
 using WeakState = std::weak_ptr<engine::detail::HandleState<T>>;

@@ -13,6 +13,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "platform/base/random.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::Core {
 
@@ -67,7 +68,7 @@ class EnumExtension {
     T found = fallback;
     bool matched = false;
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto e) {
-      if (!matched && EqualsIgnoringCase(e.name, text)) {
+      if (!matched && engine::AsciiText::EqualsIgnoreCase(e.name, text)) {
         found = e.value;
         matched = true;
       }
@@ -94,10 +95,6 @@ class EnumExtension {
   static auto Number(T v) {
     return static_cast<std::underlying_type_t<T>>(v);
   }
-  static bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
-  }
-  static char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 };
 
 }  // namespace Korvex::Core

@@ -7,6 +7,7 @@
 #include "core/encrypt_utils.h"
 #include "core/kx_logger.h"
 #include "platform/storage/preference_store.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_parse.h"
 
@@ -18,8 +19,7 @@ constexpr std::string_view kTag = "LocalStorage";
 
 // The round-trip text of a float that is not finite, as it is written.
 std::optional<float> ParseSpecialFloat(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  text = engine::AsciiText::Trim(text);
   if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (text == "Infinity") return std::numeric_limits<float>::infinity();
   if (text == "-Infinity") return -std::numeric_limits<float>::infinity();

@@ -1,8 +1,8 @@
 // Base of every scene manager and controller that exists once. `Instance()` returns the registered
 // instance, else the first active T in the loaded scenes, else a new object "{full type name} (Singleton)"
-// carrying a new T; it returns null while the application quits. The first live instance registers itself
-// in its set-up (Awake); a later one destroys its own object. Subclasses that override Awake call
-// `MonoSingleton<T>::Awake()` first.
+// carrying a new T; it returns null while the application quits. `Existing()` reads the same way but makes
+// nothing. The first live instance registers itself in its set-up (Awake); a later one destroys its own
+// object. Subclasses that override Awake call `MonoSingleton<T>::Awake()` first.
 #pragma once
 
 #include <mutex>
@@ -38,6 +38,17 @@ class MonoSingleton : public engine::Component {
 
   // Whether a live instance is registered; makes nothing and ignores the run.
   static bool IsInitialized() { return instance_.Get() != nullptr; }
+
+  // What `Instance()` would return, but never made on demand: the registered instance, else the first active
+  // T in the loaded scenes (one whose set-up has not run yet), else null; null while the application quits.
+  // Views and other readers use it, so that looking never creates a controller.
+  static T* Existing() {
+    if (MonoSingletonSession::IsQuitting()) return nullptr;
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    DiscardStaleSession();
+    if (T* live = instance_.Get()) return live;
+    return engine::World::FindFirst<T>();
+  }
 
   // Whether the registered instance's root object survives scene loads.
   virtual bool IsPersistent() const { return false; }

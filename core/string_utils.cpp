@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/numbers.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_parse.h"
 #include "platform/text/regex.h"
@@ -34,12 +35,6 @@ const engine::Regex& DigitRegex() {
 }
 constexpr std::array<std::string_view, 3> kDisallowedNames{"admin", "moderator", "mod"};
 
-std::string AsciiLower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 }  // namespace
 
 std::string StringUtils::FormatMoney(int64_t value, int64_t max) {
@@ -81,7 +76,7 @@ std::string StringUtils::CheckAvailableUserName(std::string_view name) {
   if (length > 20) return "Tên đăng ký không nhiều hơn 20 ký tự";
   if (SpaceTrimRegex().IsMatch(name)) return "Tên không được chứa khoảng trống ở đầu hoặc cuối";
   if (!UsernameRegex().IsMatch(name)) return "Tên không được chứa ký tự đặc biệt";
-  std::string lower = AsciiLower(name);
+  std::string lower = engine::AsciiText::Lower(name);
   for (std::string_view word : kDisallowedNames)
     if (lower.find(word) != std::string::npos) return "Tên đăng ký sử dụng từ ngữ không hợp lệ";
   return "";

@@ -1,29 +1,13 @@
 #include "sdk/ad_unit_config.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/json/json_fields.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::SDK {
 
-namespace {
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-}  // namespace
+namespace AsciiText = engine::AsciiText;
 
 const std::string& AdPlacementIds::GetId(EcpmFloor floor) const {
   switch (floor) {
@@ -41,15 +25,15 @@ void AdPlacementIds::SetId(EcpmFloor floor, std::string value) {
   }
 }
 
-bool AdPlacementIds::HasId(EcpmFloor floor) const { return !IsBlank(GetId(floor)); }
+bool AdPlacementIds::HasId(EcpmFloor floor) const { return !AsciiText::IsBlank(GetId(floor)); }
 
 bool AdPlacementIds::HasAnyId() const {
   return HasId(EcpmFloor::High) || HasId(EcpmFloor::Medium) || HasId(EcpmFloor::All);
 }
 
 bool AdPlacementIds::Matches(std::string_view placementName) const {
-  if (IsBlank(where) || IsBlank(placementName)) return false;
-  return EqualsIgnoringCase(Trimmed(where), Trimmed(placementName));
+  if (AsciiText::IsBlank(where) || AsciiText::IsBlank(placementName)) return false;
+  return AsciiText::EqualsIgnoreCase(AsciiText::Trim(where), AsciiText::Trim(placementName));
 }
 
 std::vector<EcpmFloor> AdUnitConfig::GetActiveFloors() const {
@@ -58,7 +42,7 @@ std::vector<EcpmFloor> AdUnitConfig::GetActiveFloors() const {
 }
 
 const AdPlacementIds* AdUnitConfig::FindPlacement(std::string_view where) const {
-  if (!useMultiAdUnitIds || IsBlank(where)) return nullptr;
+  if (!useMultiAdUnitIds || AsciiText::IsBlank(where)) return nullptr;
   for (const AdPlacementIds& placement : GetPlacements())
     if (placement.Matches(where)) return &placement;
   return nullptr;
@@ -70,7 +54,7 @@ AdUnitIdEntry AdUnitConfig::GetEntry(AdUnitType type, std::string_view where, Ec
   entry.AdType = type;
   entry.Floor = floor;
   if (const AdPlacementIds* placement = FindPlacement(where); placement && placement->HasId(floor)) {
-    entry.Id = std::string(Trimmed(placement->GetId(floor)));
+    entry.Id = std::string(AsciiText::Trim(placement->GetId(floor)));
     entry.NameId = placement->where;
     entry.BannerFormat = placement->bannerFormat;
     entry.BannerSize = placement->bannerSize;
@@ -94,12 +78,13 @@ const std::string& AdUnitConfig::GetDefaultId(bool isAndroid, EcpmFloor floor) c
 }
 
 std::string AdUnitConfig::WhereByKey(AdUnitType, std::string_view key) const {
-  if (!useMultiAdUnitIds || IsBlank(key)) return "default";
-  const std::string_view wanted = Trimmed(key);
+  if (!useMultiAdUnitIds || AsciiText::IsBlank(key)) return "default";
+  const std::string_view wanted = AsciiText::Trim(key);
   for (const AdPlacementIds& placement : GetPlacements())
     for (EcpmFloor floor : AllFloors) {
       const std::string& id = placement.GetId(floor);
-      if (!IsBlank(id) && EqualsIgnoringCase(Trimmed(id), wanted)) return placement.where;
+      if (!AsciiText::IsBlank(id) && AsciiText::EqualsIgnoreCase(AsciiText::Trim(id), wanted))
+        return placement.where;
     }
   return "default";
 }
@@ -108,8 +93,8 @@ std::vector<std::string> AdUnitConfig::GetAllPlacements() const {
   if (!useMultiAdUnitIds) return {"default"};
   std::vector<std::string> names;
   for (const AdPlacementIds& placement : GetPlacements()) {
-    if (!placement.HasAnyId() || IsBlank(placement.where)) continue;
-    std::string name(Trimmed(placement.where));
+    if (!placement.HasAnyId() || AsciiText::IsBlank(placement.where)) continue;
+    std::string name(AsciiText::Trim(placement.where));
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
   return names;
@@ -138,18 +123,18 @@ bool AdUnitConfig::MigrateLegacyList(const std::vector<AdUnitIdEntry>& legacy,
                                      std::vector<AdPlacementIds>& target) {
   bool changed = false;
   for (const AdUnitIdEntry& entry : legacy) {
-    if (IsBlank(entry.NameId)) continue;
+    if (AsciiText::IsBlank(entry.NameId)) continue;
     auto found = std::find_if(target.begin(), target.end(),
                               [&](const AdPlacementIds& p) { return p.Matches(entry.NameId); });
     if (found == target.end()) {
       AdPlacementIds placement;
-      placement.where = std::string(Trimmed(entry.NameId));
+      placement.where = std::string(AsciiText::Trim(entry.NameId));
       target.push_back(std::move(placement));
       found = target.end() - 1;
       changed = true;
     }
-    if (!found->HasId(entry.Floor) && !IsBlank(entry.Id)) {
-      found->SetId(entry.Floor, std::string(Trimmed(entry.Id)));
+    if (!found->HasId(entry.Floor) && !AsciiText::IsBlank(entry.Id)) {
+      found->SetId(entry.Floor, std::string(AsciiText::Trim(entry.Id)));
       changed = true;
     }
     if (entry.AdType == AdUnitType::Banner) {

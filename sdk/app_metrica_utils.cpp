@@ -1,6 +1,6 @@
 #include "sdk/app_metrica_utils.h"
 
-#include "sdk/sdk_text.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::SDK {
 
@@ -32,7 +32,7 @@ std::optional<std::string> AppMetricaUtils::DictionaryToJson(const AnalyticsPara
 }
 
 std::string AppMetricaUtils::EscapeJson(std::string_view value) {
-  if (SdkText::IsBlank(value)) return {};
+  if (engine::AsciiText::IsBlank(value)) return {};
   std::string out;
   out.reserve(value.size());
   for (char c : value) {

@@ -4,8 +4,8 @@
 
 #include "platform/scene/world.h"
 #include "platform/services/attribution_startup.h"
+#include "platform/text/ascii_text.h"
 #include "sdk/korvex_sdk_config.h"
-#include "sdk/sdk_text.h"
 
 namespace Korvex::SDK {
 
@@ -34,8 +34,8 @@ void AppsFlyerUtils::ApplyConfigToAppsFlyerObject() {
   AttributionStartup* startup = FindStartup(Owner());
   if (!startup) return;
   const AppsFlyerSettings& settings = config->appsFlyer;
-  if (!SdkText::IsBlank(settings.devKey)) startup->devKey = settings.devKey;
-  if (!SdkText::IsBlank(settings.appIdIOS)) startup->appId = settings.appIdIOS;
+  if (!engine::AsciiText::IsBlank(settings.devKey)) startup->devKey = settings.devKey;
+  if (!engine::AsciiText::IsBlank(settings.appIdIOS)) startup->appId = settings.appIdIOS;
   startup->isDebug = settings.isDebug;
   startup->getConversionData = settings.getConversionData;
 }
@@ -45,7 +45,7 @@ void AppsFlyerUtils::LogEvents(std::string_view eventName, const engine::Attribu
 }
 
 void AppsFlyerUtils::SetCustomerUserId(std::string_view userId) {
-  if (SdkText::IsBlank(userId)) return;
+  if (engine::AsciiText::IsBlank(userId)) return;
   AttributionClient::Current().SetCustomerUserId(userId);
 }
 

@@ -9,13 +9,13 @@
 #include "platform/base/numbers.h"
 #include "platform/content/content.h"
 #include "platform/services/analytics_client.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_parse.h"
 #include "sdk/ad_conditions.h"
 #include "sdk/ads_manager.h"
 #include "sdk/firebase_utils.h"
 #include "sdk/korvex_sdk_config.h"
-#include "sdk/sdk_text.h"
 
 namespace Korvex::SDK {
 
@@ -123,7 +123,7 @@ void FirebaseRemoteConfigUtils::ApplyConfigDefaults() {
   no_internet_popup_enable = defaults.no_internet_popup_enable;
   enable_banner = defaults.enable_banner;
   native_cta_click_rate = defaults.native_cta_click_rate;
-  if (!remoteConfigExtraData && !SdkText::IsBlank(defaults.extraData))
+  if (!remoteConfigExtraData && !engine::AsciiText::IsBlank(defaults.extraData))
     remoteConfigExtraData = engine::Resources::Load<RemoteExtraData>(defaults.extraData);
 }
 
@@ -264,7 +264,7 @@ std::optional<RemoteFieldValue> FirebaseRemoteConfigUtils::ConvertDefaultValue(c
       return std::nullopt;
     case 2: {
       if (const auto* text = std::get_if<std::string>(&value)) {
-        const std::string lower = SdkText::Lower(SdkText::Trim(*text));
+        const std::string lower = engine::AsciiText::Lower(engine::AsciiText::Trim(*text));
         if (lower == "true") return RemoteFieldValue(true);
         if (lower == "false") return RemoteFieldValue(false);
         if (auto i = engine::ParseNumber<int64_t>(*text)) return RemoteFieldValue(*i != 0);

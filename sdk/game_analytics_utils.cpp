@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/base/log.h"
-#include "sdk/sdk_text.h"
+#include "platform/text/ascii_text.h"
 
 namespace Korvex::SDK {
 
@@ -29,15 +29,15 @@ std::optional<GameAnalyticsFields> GameAnalyticsUtils::StringFieldsToObjectDict(
 void GameAnalyticsUtils::LogProgression(GaProgressionStatus status, std::string_view progression01,
                                         std::string_view progression02, std::string_view progression03,
                                         std::optional<int> score, const AnalyticsParams* fields) {
-  if (SdkText::IsBlank(progression01)) return;
+  if (engine::AsciiText::IsBlank(progression01)) return;
   try {
     const std::optional<GameAnalyticsFields> custom = StringFieldsToObjectDict(fields);
     const GameAnalyticsFields* customFields = custom ? &*custom : nullptr;
     auto& client = GameAnalyticsClient::Current();
-    if (!SdkText::IsBlank(progression03))
+    if (!engine::AsciiText::IsBlank(progression03))
       client.AddProgressionEvent(ToGa(status), progression01, progression02, progression03, score,
                                  customFields);
-    else if (SdkText::IsBlank(progression02))
+    else if (engine::AsciiText::IsBlank(progression02))
       client.AddProgressionEvent(ToGa(status), progression01, {}, {}, std::nullopt, nullptr);
     else
       client.AddProgressionEvent(ToGa(status), progression01, progression02, {}, score, customFields);
@@ -48,7 +48,7 @@ void GameAnalyticsUtils::LogProgression(GaProgressionStatus status, std::string_
 
 void GameAnalyticsUtils::LogDesign(std::string_view eventPath, std::optional<float> value,
                                    const AnalyticsParams* fields) {
-  if (SdkText::IsBlank(eventPath)) return;
+  if (engine::AsciiText::IsBlank(eventPath)) return;
   try {
     const std::optional<GameAnalyticsFields> custom = StringFieldsToObjectDict(fields);
     GameAnalyticsClient::Current().AddDesignEvent(eventPath, value, custom ? &*custom : nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/log.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_parse.h"
 #include "sdk/ads_event.h"
@@ -10,7 +11,6 @@
 #include "sdk/apps_flyer_utils.h"
 #include "sdk/firebase_utils.h"
 #include "sdk/game_analytics_utils.h"
-#include "sdk/sdk_text.h"
 #include "sdk/video_ads_app_metrica_tracker.h"
 
 namespace Korvex::SDK {
@@ -69,28 +69,28 @@ void KorvexAnalytics::LogCompleteLoading() { SendEverywhere(E::CompleteLoading, 
 
 void KorvexAnalytics::LogFirebase(std::string_view eventName, std::string_view paramName,
                                   const std::optional<std::string>& paramValue) {
-  if (SdkText::IsBlank(eventName)) return;
+  if (engine::AsciiText::IsBlank(eventName)) return;
   FirebaseUtils::LogEvent(eventName, paramName, paramValue);
 }
 
 void KorvexAnalytics::LogFirebaseParams(std::string_view eventName, const AnalyticsParams* param) {
-  if (SdkText::IsBlank(eventName)) return;
+  if (engine::AsciiText::IsBlank(eventName)) return;
   FirebaseUtils::LogEventsAPI(eventName, param && !param->empty() ? param : nullptr);
 }
 
 void KorvexAnalytics::LogAppsFlyer(std::string_view eventName, const AttributionValues& eventValues) {
-  if (SdkText::IsBlank(eventName)) return;
+  if (engine::AsciiText::IsBlank(eventName)) return;
   AppsFlyerUtils::LogEvents(eventName, eventValues);
 }
 
 void KorvexAnalytics::LogAppMetrica(std::string_view eventName, const AnalyticsParams* parameters) {
-  if (SdkText::IsBlank(eventName)) return;
+  if (engine::AsciiText::IsBlank(eventName)) return;
   AppMetricaUtils::LogEvent(eventName, parameters);
 }
 
 void KorvexAnalytics::LogAppMetrica(std::string_view eventName, std::string_view paramName,
                                     const std::optional<std::string>& paramValue) {
-  if (SdkText::IsBlank(eventName)) return;
+  if (engine::AsciiText::IsBlank(eventName)) return;
   if (paramName.empty()) {
     AppMetricaUtils::LogEvent(eventName, nullptr);
     return;
@@ -259,7 +259,7 @@ void KorvexAnalytics::LogGameAnalyticsProgression(GaProgressionStatus status, in
 
 std::optional<double> KorvexAnalytics::ParseVirtualCurrencyValue(std::string_view eventName,
                                                                  std::string_view value) {
-  if (SdkText::IsBlank(value)) return std::nullopt;
+  if (engine::AsciiText::IsBlank(value)) return std::nullopt;
   if (std::optional<double> number = engine::ParseNumber<double>(WithoutThousandsSeparators(value)))
     return number;
   engine::Log::Warning("[KorvexAnalytics] " + Text(eventName) + ": value '" + Text(value) +
@@ -294,8 +294,8 @@ void KorvexAnalytics::LogVirtualCurrency(std::string_view eventName,
 }
 
 MediationNetwork KorvexAnalytics::GetMediationNetworkFromAdNetwork(std::string_view adNetwork) {
-  if (SdkText::IsBlank(adNetwork)) return MediationNetwork::Custom;
-  const std::string name = SdkText::Lower(SdkText::Trim(adNetwork));
+  if (engine::AsciiText::IsBlank(adNetwork)) return MediationNetwork::Custom;
+  const std::string name = engine::AsciiText::Lower(engine::AsciiText::Trim(adNetwork));
   auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
   if (has("admob") || has("google")) return MediationNetwork::GoogleAdMob;
   if (has("applovin") || has("max")) return MediationNetwork::ApplovinMax;

@@ -1,12 +1,10 @@
 #include "sdk/video_ads_app_metrica_tracker.h"
 
-#include <cctype>
-
 #include "platform/base/clock.h"
 #include "platform/services/reachability.h"
+#include "platform/text/ascii_text.h"
 #include "sdk/analytics_event.h"
 #include "sdk/app_metrica_utils.h"
-#include "sdk/sdk_text.h"
 
 namespace Korvex::SDK {
 
@@ -58,10 +56,10 @@ void VideoAdsAppMetricaTracker::BeginShowSession(std::string_view placement, std
 }
 
 std::string VideoAdsAppMetricaTracker::NormalizePlacement(std::string_view where) {
-  if (SdkText::IsBlank(where)) return "unknown";
-  std::string out = SdkText::Lower(SdkText::Trim(where));
+  if (engine::AsciiText::IsBlank(where)) return "unknown";
+  std::string out = engine::AsciiText::Lower(engine::AsciiText::Trim(where));
   for (char& c : out)
-    if (std::isspace(static_cast<unsigned char>(c))) c = '_';
+    if (engine::AsciiText::IsSpace(c)) c = '_';
   return out;
 }
 

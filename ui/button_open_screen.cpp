@@ -1,15 +1,13 @@
 #include "ui/button_open_screen.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/scene/object.h"
+#include "platform/text/ascii_text.h"
 #include "ui/ui_screen.h"
 
 namespace Korvex::Core::UI {
 
 const engine::ClassInfo* ScreenClassCache::Resolve(std::string_view name) {
-  if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c); })) return nullptr;
+  if (engine::AsciiText::IsBlank(name)) return nullptr;
   if (auto cached = classes_.find(name); cached != classes_.end()) return cached->second;
   const engine::ClassInfo* found = engine::ClassRegistry::Find(name);
   const engine::ClassInfo& base = UIScreen<>::BaseClass();

@@ -1,12 +1,11 @@
 #include "ui/ui_base_view.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "core/mono_extension.h"
 #include "platform/scene/class_registry.h"
 #include "platform/scene/object.h"
+#include "platform/text/ascii_text.h"
 #include "ui/ui_base_animation.h"
 #include "ui/ui_classes.h"
 #include "ui/ui_fade_animation.h"
@@ -46,8 +45,7 @@ void RemoveAnimations(engine::Object& object, Match match, engine::Component* ke
 // The animation of the named kind on the object, added when absent; null when the name names no
 // concrete kind deriving from UIBaseAnimation.
 UIDefaultAnimation* FindOrAddCustom(engine::Object& object, const std::string& typeName) {
-  if (std::all_of(typeName.begin(), typeName.end(), [](unsigned char ch) { return std::isspace(ch); }))
-    return nullptr;
+  if (engine::AsciiText::IsBlank(typeName)) return nullptr;
   const engine::ClassInfo* kind = engine::ClassRegistry::Find(typeName);
   // Strictly derived: the abstract base itself names no kind.
   if (!kind || kind == &baseAnimationClass || !kind->DerivesFrom(baseAnimationClass)) return nullptr;

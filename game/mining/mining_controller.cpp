@@ -10,6 +10,7 @@
 #include "game/mining/mining_map_service.h"
 #include "game/mining/mining_ticks.h"
 #include "game/screens/notify/notify_ui_handler.h"
+#include "platform/base/numbers.h"
 #include "ui/toast.h"
 
 namespace Games {
@@ -24,10 +25,6 @@ void ShowToast(const char* text) { Korvex::Core::UI::Toast::Show(text, 1.3f); }
 
 void Run(const MiningController::Callback& callback) {
   if (callback) callback();
-}
-
-int AddSaturating(int value, int amount) {
-  return amount > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : value + amount;
 }
 
 }  // namespace
@@ -408,7 +405,7 @@ bool MiningController::GrantDailyToolAdUse(MiningToolType toolType) {
   MiningDailyToolSave* daily = DailyTool(toolType);
   if (!daily) return false;
   if (daily->AdRemaining <= 0) return false;
-  daily->CurrentUses = AddSaturating(daily->CurrentUses, 1);
+  daily->CurrentUses = engine::SaturatingAdd(daily->CurrentUses, 1);
   --daily->AdRemaining;
   MiningDataSave().PublicSave();
   DispatchToolStateChanged();
@@ -422,10 +419,10 @@ void MiningController::AddToolUses(MiningToolType toolType, int amount) {
   EnsureDailyReset();
   Games::MiningDataSave& save = MiningDataSave();
   if (MiningDailyToolSave* daily = DailyTool(toolType)) {
-    daily->CurrentUses = AddSaturating(std::max(0, daily->CurrentUses), amount);
+    daily->CurrentUses = engine::SaturatingAdd(std::max(0, daily->CurrentUses), amount);
   } else {
     const int maximum = GetPickaxeMaxCharges();
-    save.PickaxeCurrentCharges = std::min(maximum, AddSaturating(save.PickaxeCurrentCharges, amount));
+    save.PickaxeCurrentCharges = std::min(maximum, engine::SaturatingAdd(save.PickaxeCurrentCharges, amount));
     if (save.PickaxeCurrentCharges >= maximum) StopPickaxeRegen();
   }
   save.PublicSave();

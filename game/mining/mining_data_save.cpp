@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/numbers.h"
+
 namespace Games {
 
 void MiningDataSave::InitDefault() {
@@ -48,8 +50,7 @@ void MiningDataSave::AddCollectedResource(MiningResourceType resourceType, int a
     return;
   }
   // A count that would pass the int range stays at its top.
-  found->Amount = amount > std::numeric_limits<int>::max() - found->Amount ? std::numeric_limits<int>::max()
-                                                                           : found->Amount + amount;
+  found->Amount = engine::SaturatingAdd(found->Amount, amount);
 }
 
 bool MiningDataSave::TrySpendCollectedResource(MiningResourceType resourceType, int amount) {

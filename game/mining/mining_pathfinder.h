@@ -13,14 +13,6 @@
 
 namespace Games {
 
-struct MiningCoordHash {
-  size_t operator()(const MiningCoord& c) const noexcept {
-    const uint64_t packed =
-        (static_cast<uint64_t>(static_cast<uint32_t>(c.X)) << 32) | static_cast<uint32_t>(c.Depth);
-    return std::hash<uint64_t>()(packed);
-  }
-};
-
 class MiningPathfinder {
  public:
   using WalkableTest = std::function<bool(int x, int depth)>;

@@ -4,18 +4,15 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/text/ascii_text.h"
+
 namespace engine {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using AsciiText::Trim;
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <typename Int>
 std::optional<Int> ParseInteger(std::string_view text) {

@@ -159,7 +159,7 @@ class Game {
     // player's start in the auto-forge popup, the loop runs until they are gone.
     Games::HackGame::AddResources(Games::PlayerResourcesType::Brick, 5000000);
     if (!Games::ForgeController::IsInitialized()) return false;
-    Games::ForgeController::Instance()->GetAutoForgeDataSave().SetIsAutoForge(true);
+    Games::ForgeController::Instance()->AutoForgeDataSave().SetIsAutoForge(true);
     // The first half minute: the battle and the forge loop settle, pools and caches fill.
     for (int i = 0; i < 60 * 30; ++i) Step();
     return true;

@@ -19,9 +19,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-BattleController* Controller() {
-  return BattleController::IsInitialized() ? BattleController::Instance() : nullptr;
-}
+BattleController* Controller() { return BattleController::Existing(); }
 
 }  // namespace
 

@@ -18,7 +18,6 @@
 #include "game/battle/units/enemy_character.h"
 #include "game/data/player/player_model.h"
 #include "game/data/signals/game_signal.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/overlays/gameplay_ui.h"
 #include "platform/base/log.h"
 #include "platform/navigation/nav_grid.h"
@@ -167,7 +166,7 @@ void BattleController::StartFlow(BattleType battleType, int level, int wave) {
   }
   CleanupActiveFlow();
   // The overlay over the fight follows the mode; a scene without overlays has no switch to make.
-  if (GameplayUI* overlays = Existing<GameplayUI>())
+  if (GameplayUI* overlays = GameplayUI::Existing())
     overlays->Enter(battleType == BattleType::Camp ? GameplayUI::GameplayType::Campaign
                                                    : GameplayUI::GameplayType::Dungeon);
   _currentActiveFlow = dynamic_cast<engine::Component*>(flow);
@@ -299,8 +298,7 @@ void BattleController::CleanupLevelUnits() {
   // Choices made for the units just pooled must not be handed to whoever reuses them.
   if (_playerTargetSystem) _playerTargetSystem->ClearCache();
   if (_enemyTargetSystem) _enemyTargetSystem->ClearCache();
-  if (BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr)
-    setup->CleanAllUnitHolder();
+  if (BattleSetup* setup = BattleSetup::Existing()) setup->CleanAllUnitHolder();
 }
 
 void BattleController::CleanupActiveFlow() {
@@ -360,8 +358,8 @@ void BattleController::OnChangeScreenView(ScreenType screenType) {
 void BattleController::OnSessionOpened() {
   CleanupActiveFlow();
   CleanupLevelUnits();
-  if (BattleSkillController* skills = Existing<BattleSkillController>()) skills->ClearSkills();
-  if (PetBattleFlow* pets = Existing<PetBattleFlow>()) pets->CleanupPets();
+  if (BattleSkillController* skills = BattleSkillController::Existing()) skills->ClearSkills();
+  if (PetBattleFlow* pets = PetBattleFlow::Existing()) pets->CleanupPets();
 }
 
 void BattleController::OnSessionClosed() { StartCampaignAtSavedStage(); }

@@ -11,7 +11,6 @@
 #include "game/data/signals/game_signal.h"
 #include "game/screens/dungeon/dungeon_end_popup.h"
 #include "game/screens/dungeon/dungeon_popup.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/overlays/gameplay_ui.h"
 #include "game/screens/tabs/screen_manager.h"
 
@@ -55,7 +54,7 @@ void DungeonBattleFlow::OnStartFight() {
   DungeonSpawn* spawner = spawn.Get();
   if (!spawner) return;
   spawner->SpawnEnemyCoroutine();
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   spawner->SpawnPlayerUnit(setup ? setup->PlayerHolder.Get() : nullptr);
 }
 
@@ -77,7 +76,7 @@ void DungeonBattleFlow::OnEndFight(LevelOutcome outcome) {
     DungeonEndPopup::OpenViewAsync([type](DungeonEndPopup& popup) {
       popup.Init(type, [type] {
         // Only the run that was won: a campaign started meanwhile goes on.
-        BattleController* controller = Existing<BattleController>();
+        BattleController* controller = BattleController::Existing();
         IBattleFlow* flow = controller ? controller->ActiveFlow() : nullptr;
         if (flow && flow->Type() == type) controller->SetStateBattle(BattleState::EndBattle);
       });
@@ -94,10 +93,10 @@ engine::Routine DungeonBattleFlow::IEndAfterLose() {
   _endAfterLose = engine::RoutineHandle();
   BattleController* controller = Controller();
   if (!controller || controller->ActiveFlow() != this) co_return;
-  if (GameplayUI* overlays = Existing<GameplayUI>()) overlays->Exit();
+  if (GameplayUI* overlays = GameplayUI::Existing()) overlays->Exit();
   if (ScreenManager::IsInitialized()) ScreenManager::Instance()->OpenScreen(ScreenManager::DungeonTabIndex);
   DungeonPopup::OpenViewAsync([](DungeonPopup& popup) {
-    popup.Init(Existing<BattleController>() ? Existing<BattleController>()->CurrentBattleType()
+    popup.Init(BattleController::Existing() ? BattleController::Existing()->CurrentBattleType()
                                             : BattleType::DungeonDragon);
   });
   // No key is spent on a loss.

@@ -89,7 +89,7 @@ engine::Routine DungeonSpawn::SpawnEnemiesOfType(int count, WaveData::EnemyNameT
 
 BaseCharacter* DungeonSpawn::SpawnEnemy(WaveData::EnemyNameType enemyNameType) {
   SODungeonData* data = _dungeonEventEnemy ? _dungeonEventEnemy : SODungeonData::Instance();
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   if (!data || !setup || !BattleController::IsInitialized()) return nullptr;
   const SODungeonData::DungeonModeSettings settings = data->GetModeSettings(Type());
   const size_t kind = static_cast<size_t>(enemyNameType);
@@ -108,7 +108,7 @@ BaseCharacter* DungeonSpawn::SpawnEnemy(WaveData::EnemyNameType enemyNameType) {
 }
 
 BaseCharacter* DungeonSpawn::SpawnPlayerUnit(engine::Object* pos) {
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   if (!setup || setup->PlayerInfos.empty()) return nullptr;
   const Vec3 position = ResolvePlayerSpawnPosition(pos);
   BaseCharacter* hero =

@@ -36,7 +36,7 @@ void UnitVfx::Clean() {
 }
 
 void UnitVfx::DeadVfx(engine::Vec3 position) {
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   if (!setup || !setup->DeadUnitPrefab) return;
   auto* effect = Korvex::Core::KXPool::Spawn<engine::ParticleSystem>(setup->DeadUnitPrefab, position, 0,
                                                                      setup->VfxHolder.Get());

@@ -88,7 +88,7 @@ void BaseNormalAttackState::MakeDamage() {
     const engine::Template* prefab = weapon ? weapon->CurrentProjectilePrefab() : nullptr;
     // A weapon without a projectile fires nothing.
     if (!prefab) return;
-    BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+    BattleSetup* setup = BattleSetup::Existing();
     engine::Object* holder = setup ? setup->ProjectileHolder.Get() : nullptr;
     BaseProjectile* projectile = Korvex::Core::KXPool::Spawn<BaseProjectile>(prefab, holder);
     if (!projectile) return;

@@ -81,7 +81,7 @@ void PetBattleFlow::SpawnPet(const PetInfoDataSave* saveData) {
   if (!owner || !config || !catalogue) return;
   const std::string prefabId = catalogue->PetCompanionPrefab(saveData->Id);
   const engine::Template* prefab = prefabId.empty() ? nullptr : engine::Templates::Find(prefabId);
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   auto* companion =
       Korvex::Core::KXPool::Spawn<PetCompanion>(prefab, setup ? setup->PetHolder.Get() : nullptr);
   if (!companion) return;

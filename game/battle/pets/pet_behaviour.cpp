@@ -24,7 +24,7 @@ namespace Games {
 
 namespace {
 
-BattleSetup* Setup() { return BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr; }
+BattleSetup* Setup() { return BattleSetup::Existing(); }
 
 }  // namespace
 

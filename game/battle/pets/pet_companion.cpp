@@ -109,12 +109,11 @@ void PetCompanion::Release() {
   _hasPendingWarp = false;
   _isFighting = false;
   if (_battleSkill) {
-    if (BattleSkillController* skills =
-            BattleSkillController::IsInitialized() ? BattleSkillController::Instance() : nullptr)
+    if (BattleSkillController* skills = BattleSkillController::Existing())
       skills->UnregisterSkill(_battleSkill.get());
     _battleSkill->Detach();
     // The skill may be casting further up the stack: it is dropped once that call has returned.
-    if (PetBattleFlow* flow = PetBattleFlow::IsInitialized() ? PetBattleFlow::Instance() : nullptr)
+    if (PetBattleFlow* flow = PetBattleFlow::Existing())
       flow->RetireSkill(std::move(_battleSkill));
     else
       _retiredSkill = std::move(_battleSkill);
@@ -134,8 +133,7 @@ void PetCompanion::Cleanup() {
 void PetCompanion::OnDespawn() {
   if (!_isFighting) return;
   Release();
-  if (PetBattleFlow* flow = PetBattleFlow::IsInitialized() ? PetBattleFlow::Instance() : nullptr)
-    flow->Forget(*this);
+  if (PetBattleFlow* flow = PetBattleFlow::Existing()) flow->Forget(*this);
 }
 
 }  // namespace Games

@@ -159,7 +159,7 @@ engine::Routine BaseProjectile::IEMoveProjectile() {
     const engine::Vec3 gap = next - t;
     if (gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < data.radiusCollided) {
       if (data.hitFx) {
-        BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+        BattleSetup* setup = BattleSetup::Existing();
         Korvex::Core::KXPool::Spawn(data.hitFx, t, 0, setup ? setup->VfxHolder.Get() : nullptr);
       }
       OnCollisionCharacter();

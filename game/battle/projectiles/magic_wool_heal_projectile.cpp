@@ -16,7 +16,7 @@ void MagicWoolHealProjectile::OnCollisionCharacter() {
                                           DamageTextType::Healing, target);
   }
   if (data.hitFx && target) {
-    BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+    BattleSetup* setup = BattleSetup::Existing();
     Korvex::Core::KXPool::Spawn(data.hitFx, target->PosByHits().Position(), 0,
                                 setup ? setup->VfxHolder.Get() : nullptr);
   }

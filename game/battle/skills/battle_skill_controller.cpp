@@ -18,14 +18,14 @@ const BattleSkillConfig& BattleSkillController::Config() const {
   return _fallbackConfig;
 }
 
-BattleSkillDataSave& BattleSkillController::Record() {
+BattleSkillDataSave& BattleSkillController::BattleSkillDataSave() {
   if (!_record) _record = BattleSkillDataSave::Create();
   return *_record;
 }
 
-bool BattleSkillController::IsAutoSkill() { return Record().IsAutoSkill; }
+bool BattleSkillController::IsAutoSkill() { return BattleSkillDataSave().IsAutoSkill; }
 
-void BattleSkillController::SetAutoSkill(bool value) { Record().SetIsAutoSkill(value); }
+void BattleSkillController::SetAutoSkill(bool value) { BattleSkillDataSave().SetIsAutoSkill(value); }
 
 void BattleSkillController::OnEnable() {
   GameSignal::Mode::OnStartFight.Add(this, &BattleSkillController::ClearSkills);

@@ -38,11 +38,11 @@ class BattleSkillController : public Korvex::Core::MonoSingleton<BattleSkillCont
   void Update() override;
 
  private:
-  BattleSkillDataSave& Record();
+  Games::BattleSkillDataSave& BattleSkillDataSave();
   void RebuildVisibleSlots();
   void RegisterPlayerSkill();
 
-  std::optional<BattleSkillDataSave> _record;
+  std::optional<Games::BattleSkillDataSave> _record;
   BattleSkillConfig _fallbackConfig;
   std::vector<IBattleSkill*> _registeredSkills;
   std::vector<BattleSkillSlotData> _visibleSlots;

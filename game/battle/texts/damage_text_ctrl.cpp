@@ -77,7 +77,7 @@ DamageTextObject* DamageTextCtrl::SpawnTextInternal(engine::Vec3 position, std::
       std::find(hiddenTypesOnPlayerTeam.begin(), hiddenTypesOnPlayerTeam.end(), type) !=
           hiddenTypesOnPlayerTeam.end())
     return nullptr;
-  BattleSetup* setup = BattleSetup::IsInitialized() ? BattleSetup::Instance() : nullptr;
+  BattleSetup* setup = BattleSetup::Existing();
   if (!setup) return nullptr;
   const engine::Vec3 start = position + engine::Vec3(0, engine::Random::Range(0.0f, 1.0f), 0);
   const engine::Template* prefab = TemplateFor(type);

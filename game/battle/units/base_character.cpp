@@ -24,9 +24,7 @@ namespace Games {
 
 namespace {
 
-BattleController* LiveController() {
-  return BattleController::IsInitialized() ? BattleController::Instance() : nullptr;
-}
+BattleController* LiveController() { return BattleController::Existing(); }
 
 }  // namespace
 

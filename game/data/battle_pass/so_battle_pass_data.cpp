@@ -11,7 +11,7 @@ KX_CONFIG_ASSET(SOBattlePassData);
 
 SOBattlePassData* SOBattlePassData::Instance() { return ScriptableObjectSingleton::Instance(); }
 
-BattlePassDataSave& SOBattlePassData::Record() {
+BattlePassDataSave& SOBattlePassData::BattlePassDataSave() {
   if (!_battlePassDataSave) _battlePassDataSave = BattlePassDataSave::Create();
   return *_battlePassDataSave;
 }
@@ -25,7 +25,7 @@ bool SOBattlePassData::IsReached(const BattlePassMilestoneData* data) const {
 
 StatusRewardBattlePass SOBattlePassData::GetStatus(const BattlePassMilestoneData* data, BattlePassRank rank) {
   if (!data) return StatusRewardBattlePass::CanNotClaim;
-  if (Record().IsClaimed(rank, data->Id())) return StatusRewardBattlePass::Claimed;
+  if (BattlePassDataSave().IsClaimed(rank, data->Id())) return StatusRewardBattlePass::Claimed;
   return IsReached(data) ? StatusRewardBattlePass::CanClaim : StatusRewardBattlePass::CanNotClaim;
 }
 
@@ -46,7 +46,7 @@ bool SOBattlePassData::ClaimReward(const BattlePassMilestoneData* data, BattlePa
        rank == BattlePassRank::Premium ? data->PremiumRewards() : data->FreeRewards()) {
     GrantReward(&reward, posVfx);
   }
-  Record().MarkClaimed(rank, data->Id());
+  BattlePassDataSave().MarkClaimed(rank, data->Id());
   GameSignal::BattlePass::OnClaimRewardBattlePass.Dispatch(rank);
   GameSignal::BattlePass::OnRefreshViewBattlePass.Dispatch();
   return true;

@@ -32,7 +32,7 @@ class SOBattlePassData : public Korvex::Core::ScriptableObjectSingleton<SOBattle
   std::string ClaimedSprite;
 
   // Loaded or created on first use and kept.
-  BattlePassDataSave& Record();
+  Games::BattlePassDataSave& BattlePassDataSave();
 
   // A missing milestone is unreached.
   bool IsReached(const BattlePassMilestoneData* data) const;
@@ -46,7 +46,7 @@ class SOBattlePassData : public Korvex::Core::ScriptableObjectSingleton<SOBattle
   const std::string& GetColor(StatusRewardBattlePass status) const;
 
  private:
-  std::optional<BattlePassDataSave> _battlePassDataSave;
+  std::optional<Games::BattlePassDataSave> _battlePassDataSave;
 
   BOOST_DESCRIBE_CLASS(SOBattlePassData, (), (listReward, CanClaimSprite, CanNotClaimSprite, ClaimedSprite),
                        (), ())

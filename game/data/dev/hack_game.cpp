@@ -37,7 +37,7 @@ void HackGame::AddLootExp(int value) {
 void HackGame::FillLootExpForLevelUp() {
   SORarityConfigData* levels = SORarityConfigData::Instance();
   if (!levels) return;
-  const ExperienceLevelRarityDataSave& record = levels->GetExperienceLevelRarityDataSave();
+  const ExperienceLevelRarityDataSave& record = levels->ExperienceLevelRarityDataSave();
   const int64_t needed = levels->GetCurrentLootExpLevelUp(record.LevelRarity);
   // The requirement is never negative, so the difference cannot overflow.
   const int64_t missing = std::max<int64_t>(0, needed - std::max<int64_t>(0, record.LootExp));

@@ -28,7 +28,7 @@ std::string RewardSprite(RewardType reward) {
 
 }  // namespace
 
-DungeonDataSave& SODungeonData::Record() {
+DungeonDataSave& SODungeonData::DungeonDataSave() {
   if (!_dungeonDataSave) {
     _dungeonDataSave = DungeonDataSave::Create(maxKeyDragonCount, maxKeyZombieCount, maxKeyDragonCountByAds,
                                                maxKeyZombieCountByAds);
@@ -37,7 +37,7 @@ DungeonDataSave& SODungeonData::Record() {
 }
 
 void SODungeonData::CheckRefresh() {
-  DungeonDataSave& record = Record();
+  Games::DungeonDataSave& record = DungeonDataSave();
   _refreshTimer.EndTime = record.refreshEndTimeUtc;
   if (_refreshTimer.EndTime <= 0) {
     _refreshTimer.Start(RefreshDurationSeconds);
@@ -78,54 +78,54 @@ SODungeonData::DungeonModeSettings SODungeonData::GetModeSettings(BattleType typ
 
 int SODungeonData::GetCurrentKeyCount(BattleType type) {
   CheckRefresh();
-  return Record().GetKeyCount(type);
+  return DungeonDataSave().GetKeyCount(type);
 }
 
 int SODungeonData::GetCurrentKeyCountByAds(BattleType type) {
   CheckRefresh();
-  return Record().GetKeyCountByAds(type);
+  return DungeonDataSave().GetKeyCountByAds(type);
 }
 
 int SODungeonData::GetLevel(BattleType type) {
   CheckRefresh();
-  return Record().GetLevel(type);
+  return DungeonDataSave().GetLevel(type);
 }
 
 int SODungeonData::GetWave(BattleType type) {
   CheckRefresh();
-  return Record().GetWave(type);
+  return DungeonDataSave().GetWave(type);
 }
 
 void SODungeonData::AddKey(BattleType type, int amount) {
   CheckRefresh();
-  Record().ModifyKeyCount(type, amount);
+  DungeonDataSave().ModifyKeyCount(type, amount);
 }
 
 void SODungeonData::UseKey(BattleType type, int amount) {
   CheckRefresh();
-  Record().ModifyKeyCount(type, -amount);
+  DungeonDataSave().ModifyKeyCount(type, -amount);
 }
 
 void SODungeonData::UseKeyByAds(BattleType type, int amount) {
   CheckRefresh();
-  Record().ModifyKeyCountByAds(type, -amount);
+  DungeonDataSave().ModifyKeyCountByAds(type, -amount);
 }
 
 void SODungeonData::WaveComplete(BattleType type) {
   CheckRefresh();
-  Record().CompleteWave(type, GetModeSettings(type).BaseWaveLimit);
+  DungeonDataSave().CompleteWave(type, GetModeSettings(type).BaseWaveLimit);
   GameSignal::Game::Dungeon::OnWaveComplete.Dispatch(type);
 }
 
 bool SODungeonData::HasCompletedDungeon(BattleType type) {
   CheckRefresh();
-  return Record().HasCompletedDungeon(type);
+  return DungeonDataSave().HasCompletedDungeon(type);
 }
 
 int SODungeonData::GetReward(BattleType type) {
   CheckRefresh();
   const DungeonModeSettings settings = GetModeSettings(type);
-  const DungeonDataSave& record = Record();
+  const Games::DungeonDataSave& record = DungeonDataSave();
   return CalculateRewardByProgress(settings.BaseRewardCount, settings.RewardPerWave, record.GetLevel(type),
                                    record.GetWave(type), settings.BaseWaveLimit);
 }

@@ -68,7 +68,7 @@ class SODungeonData : public Korvex::Core::ScriptableObjectSingleton<SODungeonDa
   StatInfo BaseStatZombieInfo;
 
   // Made with the key maxima on first use and kept.
-  DungeonDataSave& Record();
+  Games::DungeonDataSave& DungeonDataSave();
 
   double RefreshRemainingSeconds();
   std::string GetRefreshTimeText();
@@ -106,7 +106,7 @@ class SODungeonData : public Korvex::Core::ScriptableObjectSingleton<SODungeonDa
   static int ProgressSteps(int level, int wave, int waveLimit);
   void CheckRefresh();
 
-  std::optional<DungeonDataSave> _dungeonDataSave;
+  std::optional<Games::DungeonDataSave> _dungeonDataSave;
   TimeCustom::ExpireTimer _refreshTimer;
 
   BOOST_DESCRIBE_CLASS(SODungeonData, (),

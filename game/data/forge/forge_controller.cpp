@@ -12,7 +12,7 @@
 
 namespace Games {
 
-AutoForgeDataSave& ForgeController::GetAutoForgeDataSave() {
+AutoForgeDataSave& ForgeController::AutoForgeDataSave() {
   if (!_autoForgeDataSave) _autoForgeDataSave = AutoForgeDataSave::Create();
   return *_autoForgeDataSave;
 }
@@ -73,7 +73,7 @@ SOBaseEquipData* ForgeController::RollEquipment() {
 
 bool ForgeController::MatchesAutoForgeCriteria(const EquipmentModelData* model) {
   if (!model) return false;
-  AutoForgeDataSave& settings = GetAutoForgeDataSave();
+  Games::AutoForgeDataSave& settings = AutoForgeDataSave();
   if (settings.HasActiveRarityFilter() && !settings.IsRarityActive(model->EquipRarityType)) return false;
   if (settings.IsFilterStat && settings.HasActiveSubStatFilter()) {
     EquimentController* equipment = EquimentController::Instance();
@@ -83,7 +83,7 @@ bool ForgeController::MatchesAutoForgeCriteria(const EquipmentModelData* model) 
 }
 
 bool ForgeController::EquipmentHasAnySelectedSubStat(const SOBaseEquipData* equipment,
-                                                     AutoForgeDataSave& config) {
+                                                     Games::AutoForgeDataSave& config) {
   if (!equipment) return false;
   for (const StatData& stat : equipment->Stats)
     if (config.IsSubStatActive(stat.StatType)) return true;

@@ -17,7 +17,7 @@ namespace Games {
 
 class ForgeController : public Korvex::Core::MonoSingleton<ForgeController> {
  public:
-  AutoForgeDataSave& GetAutoForgeDataSave();
+  Games::AutoForgeDataSave& AutoForgeDataSave();
   SOEquimentGameData* EquipmentDatabase() const { return SOEquimentGameData::Instance(); }
   // The rarity rows of the current forge level; empty without a table or rows.
   std::vector<RarityWeight> RarityWeights() const;
@@ -30,14 +30,15 @@ class ForgeController : public Korvex::Core::MonoSingleton<ForgeController> {
   SOBaseEquipData* RollEquipment();
   bool MatchesAutoForgeCriteria(const EquipmentModelData* model);
   // The configuration lists a sub-stat that the filter selects.
-  static bool EquipmentHasAnySelectedSubStat(const SOBaseEquipData* equipment, AutoForgeDataSave& config);
+  static bool EquipmentHasAnySelectedSubStat(const SOBaseEquipData* equipment,
+                                             Games::AutoForgeDataSave& config);
 
  private:
   // The drawn row; the first row when the weights do not sum above 0. None without rows.
   std::optional<RarityWeight> RollRarityWeight();
   SOBaseEquipData* RollEquipmentInternal(std::optional<RarityWeight>& rolled);
 
-  std::optional<AutoForgeDataSave> _autoForgeDataSave;
+  std::optional<Games::AutoForgeDataSave> _autoForgeDataSave;
 };
 
 }  // namespace Games

@@ -26,7 +26,7 @@ class SORarityConfigData : public Korvex::Core::ScriptableObjectSingleton<SORari
   // The authoring sheet the rows were read from, as a content id; the game does not read it.
   std::string forgeLevelUpRarityText;
 
-  ExperienceLevelRarityDataSave& GetExperienceLevelRarityDataSave();
+  Games::ExperienceLevelRarityDataSave& ExperienceLevelRarityDataSave();
   int CurrentLevelRarity();
   // The player's forge level; the first without the forge table.
   static int CurrentForgeLevel();
@@ -47,7 +47,7 @@ class SORarityConfigData : public Korvex::Core::ScriptableObjectSingleton<SORari
                                              std::string& error);
 
  private:
-  std::optional<ExperienceLevelRarityDataSave> _experienceLevelRarityDataSave;
+  std::optional<Games::ExperienceLevelRarityDataSave> _experienceLevelRarityDataSave;
 
   BOOST_DESCRIBE_CLASS(SORarityConfigData, (), (forgeEquipRarityWeight, forgeLevelUpRarityText), (), ())
 };

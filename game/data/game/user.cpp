@@ -6,7 +6,7 @@
 #include "game/data/player/player_model.h"
 #include "game/data/time/game_time.h"
 #include "game/data/time/time_manager_vell.h"
-#include "game/screens/offer/offer_pack_data_save.h"
+#include "game/screens/offer/offer_pack_data.h"
 #include "game/screens/offer/weapon_offer_pack_popup.h"
 #include "game/screens/offline/offline_earning_popup.h"
 #include "platform/scene/world.h"
@@ -21,7 +21,7 @@ constexpr std::string_view kTag = "User";
 constexpr int64_t kOfflineBeatSeconds = 30;
 }  // namespace
 
-UserDateSave& User::GetUserDateSave() {
+UserDateSave& User::UserDateSave() {
   if (!userDateSave_) userDateSave_ = UserDateSave::Create();
   return *userDateSave_;
 }
@@ -42,7 +42,7 @@ void User::Awake() {
   // Ticks come on later frames, so the check below reads the time stored by the last run first.
   TimeCustom::TimeManagerVell::SubscribeSecondTick(this, &User::OnSecondTick);
 
-  UserDateSave& record = GetUserDateSave();
+  Games::UserDateSave& record = UserDateSave();
   if (record.IsFirstLogin) {
     // Through the balance's own variable: stored and announced, with no wallet source and no red-dot refresh.
     Scripts::Model::PlayerModel::PlayerBrick().SetValue(kFirstStartBricks);
@@ -65,20 +65,21 @@ void User::OnDestroy() {
 
 bool User::TriggerPack() {
   if (_currentLevel() <= 2) return false;
-  return !OfferPackDataSave::Create().boughtWeaponPack;
+  OfferPackData* offer = OfferPackData::Instance();
+  return offer && !offer->BoughtWeaponPack();
 }
 
 bool User::ShowOfflineEarning() {
   const SOOfflineEarningGameData* offline = SOOfflineEarningGameData::Instance();
   if (!offline) return false;
   const int64_t now = GameTime::Now();
-  UserDateSave& record = GetUserDateSave();
+  Games::UserDateSave& record = UserDateSave();
   offlineSeconds_ = now - record.LastOfflineTime;
   record.SaveLastOfflineTime(now);
   return offline->CanClaimOfflineReward(*offlineSeconds_);
 }
 
-void User::SaveLastOfflineTime() { GetUserDateSave().SaveLastOfflineTime(GameTime::Now()); }
+void User::SaveLastOfflineTime() { UserDateSave().SaveLastOfflineTime(GameTime::Now()); }
 
 void User::OnPauseChanged(bool paused) {
   if (paused) SaveLastOfflineTime();
@@ -88,7 +89,7 @@ void User::OnFocusChanged(bool) { SaveLastOfflineTime(); }
 
 // A clock set back stores at once, so that the beat goes on from the new time.
 void User::OnSecondTick() {
-  const int64_t last = GetUserDateSave().LastOfflineTime;
+  const int64_t last = UserDateSave().LastOfflineTime;
   const int64_t now = GameTime::Now();
   if (now < last || now - last >= kOfflineBeatSeconds) SaveLastOfflineTime();
 }

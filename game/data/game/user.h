@@ -17,7 +17,7 @@ class User : public engine::Component {
   static constexpr float kFirstStartBricks = 150;
 
   // Loaded or created on first use and kept.
-  UserDateSave& GetUserDateSave();
+  Games::UserDateSave& UserDateSave();
   // The 0-based forge level; 0 without the forge table.
   static int _currentLevel();
 
@@ -40,7 +40,7 @@ class User : public engine::Component {
   void OnFocusChanged(bool focused);
   void OnSecondTick();
 
-  std::optional<UserDateSave> userDateSave_;
+  std::optional<Games::UserDateSave> userDateSave_;
   std::optional<int64_t> offlineSeconds_;
 };
 

@@ -9,7 +9,7 @@
 
 namespace Games {
 
-InventoryDataSave& InventoryController::GetInventoryDataSave() {
+InventoryDataSave& InventoryController::InventoryDataSave() {
   if (!_inventoryDataSave) _inventoryDataSave = InventoryDataSave::Create();
   return *_inventoryDataSave;
 }
@@ -25,7 +25,7 @@ InventoryController::SlotMap& InventoryController::EquipmentBySlot() {
 
 void InventoryController::RebuildEquipmentCache() {
   SlotMap map;
-  for (const std::shared_ptr<EquipmentModelData>& item : GetInventoryDataSave().equipmentsHad)
+  for (const std::shared_ptr<EquipmentModelData>& item : InventoryDataSave().equipmentsHad)
     if (item) map[item->EquipSlotType] = item;
   _pEquipmentBySlot = std::move(map);
 }
@@ -33,7 +33,7 @@ void InventoryController::RebuildEquipmentCache() {
 bool InventoryController::AddEquipment(std::shared_ptr<EquipmentModelData> data) {
   if (!data) return false;
   SlotMap& slots = EquipmentBySlot();
-  GetInventoryDataSave().AddEquipment(data);
+  InventoryDataSave().AddEquipment(data);
   slots[data->EquipSlotType] = data;
   GameSignal::Game::Inventory::OnAddEquip.Dispatch();
   return true;
@@ -45,7 +45,7 @@ void InventoryController::AddEquipment(const SOBaseEquipData* data) {
 
 bool InventoryController::RemoveEquipment(EquipSlotType slotType) {
   SlotMap& slots = EquipmentBySlot();
-  if (!GetInventoryDataSave().RemoveEquipment(slotType)) return false;
+  if (!InventoryDataSave().RemoveEquipment(slotType)) return false;
   slots.erase(slotType);
   GameSignal::Game::Inventory::OnRemoveEquip.Dispatch();
   return true;
@@ -68,11 +68,11 @@ SOBaseEquipData* InventoryController::GetEquipmentData(EquipSlotType slotType) {
 }
 
 bool InventoryController::HasSeenEquipId(const std::string& equipId) {
-  return GetInventoryDataSave().HasSeenEquipId(equipId);
+  return InventoryDataSave().HasSeenEquipId(equipId);
 }
 
 bool InventoryController::SetSeenEquipId(const std::string& equipId, bool isSeen) {
-  return GetInventoryDataSave().SetSeenEquipId(equipId, isSeen);
+  return InventoryDataSave().SetSeenEquipId(equipId, isSeen);
 }
 
 void InventoryController::TestDropEquipment() {

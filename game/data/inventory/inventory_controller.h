@@ -17,7 +17,7 @@ class InventoryController : public Korvex::Core::MonoSingleton<InventoryControll
  public:
   using SlotMap = std::map<EquipSlotType, std::shared_ptr<EquipmentModelData>>;
 
-  InventoryDataSave& GetInventoryDataSave();
+  Games::InventoryDataSave& InventoryDataSave();
   // The singleton's slot map, built from the record on first use.
   static SlotMap& _equipmentBySlot();
   void RebuildEquipmentCache();
@@ -41,7 +41,7 @@ class InventoryController : public Korvex::Core::MonoSingleton<InventoryControll
  private:
   SlotMap& EquipmentBySlot();
 
-  std::optional<InventoryDataSave> _inventoryDataSave;
+  std::optional<Games::InventoryDataSave> _inventoryDataSave;
   std::optional<SlotMap> _pEquipmentBySlot;
 };
 

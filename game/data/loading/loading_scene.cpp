@@ -1,7 +1,6 @@
 #include "game/data/loading/loading_scene.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -20,6 +19,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/text_format.h"
 #include "sdk/korvex_analytics.h"
 
@@ -31,10 +31,7 @@ using Korvex::Core::LocalStorageUtils;
 
 namespace {
 
-bool IsBlank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-}
+using engine::AsciiText::IsBlank;
 
 engine::Object& RootOf(engine::Object& object) {
   engine::Object* root = &object;

@@ -2,7 +2,6 @@
 #include "game/data/utils/sheet_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include <boost/describe/enumerators.hpp>
@@ -14,6 +13,7 @@
 #include "game/data/pets/so_battle_skill_game_data.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_parse.h"
 #include "platform/text/text_format.h"
 
@@ -31,11 +31,7 @@ namespace {
 using SheetText::Split;
 using SheetText::Trim;
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+using engine::AsciiText::EqualsIgnoreCase;
 
 std::string Without(std::string_view text, std::string_view characters) {
   std::string out;

@@ -28,13 +28,13 @@ class SOProfileGameData : public Korvex::Core::ScriptableObjectSingleton<SOProfi
   std::vector<AvatarInfo> avatars;
 
   // Loaded or created on first use and kept.
-  ProfileDataSave& GetProfileDataSave();
+  Games::ProfileDataSave& ProfileDataSave();
   const std::string& CurrentNickname();
   // The chosen avatar's sprite, the first avatar's for an index outside the list; empty without avatars.
   std::string CurrentAvatarSprite();
 
  private:
-  std::optional<ProfileDataSave> _profileDataSave;
+  std::optional<Games::ProfileDataSave> _profileDataSave;
 
   BOOST_DESCRIBE_CLASS(SOProfileGameData, (), (avatars), (), ())
 };

@@ -3,24 +3,19 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/numbers.h"
+#include "platform/text/ascii_text.h"
 #include "platform/text/number_parse.h"
 
 namespace Games::SheetText {
 
 // The text without white space at either end.
-inline std::string_view Trim(std::string_view text) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
+using engine::AsciiText::Trim;
 
 // Every cell between separators, empty ones included.
 inline std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -8,16 +8,12 @@
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/signals/game_signal.h"
 #include "game/mining/mining_controller.h"
-#include "platform/scene/world.h"
 
 namespace Games {
 
 namespace {
 // The scene's mining controller when there is one; none is made on demand.
-MiningController* Mine() {
-  return MiningController::IsInitialized() ? MiningController::Instance()
-                                           : engine::World::FindFirst<MiningController>();
-}
+MiningController* Mine() { return MiningController::Existing(); }
 }  // namespace
 
 WingDataSave& WingController::WingDataSave() {

@@ -23,12 +23,6 @@ class MiningDataSave;
 class SOMiningGameData;
 class MiningUnit;
 
-struct MiningCoordHash {
-  size_t operator()(const MiningCoord& c) const {
-    return std::hash<long long>()((static_cast<long long>(c.X) << 32) ^ static_cast<unsigned>(c.Depth));
-  }
-};
-
 class MiningGrid : public engine::Component {
  public:
   const engine::Template* miningBlockTemplate = nullptr;

@@ -7,7 +7,6 @@
 #include "game/data/dungeon/so_dungeon_data.h"
 #include "game/data/wallet/resources_ctrl.h"
 #include "game/screens/dungeon/dungeon_popup.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/overlays/gameplay_ui.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/render/sprites.h"
@@ -15,7 +14,7 @@
 namespace Games {
 
 BattleType DungeonEndPopup::CurrentBattleType() {
-  BattleController* battle = Existing<BattleController>();
+  BattleController* battle = BattleController::Existing();
   return battle ? battle->CurrentBattleType() : BattleType::DungeonDragon;
 }
 
@@ -45,11 +44,11 @@ void DungeonEndPopup::OnClickEnterButton() {
   ResourcesCtrl::AddResources(
       type == BattleType::DungeonDragon ? PlayerResourcesType::Brick : PlayerResourcesType::Bone,
       static_cast<float>(amount), "");
-  if (AdsRuleCustomDevar* ads = Existing<AdsRuleCustomDevar>())
+  if (AdsRuleCustomDevar* ads = AdsRuleCustomDevar::Existing())
     ads->ShowInterstitial(type == BattleType::DungeonDragon ? "inter_done_dungeon_dragon"
                                                             : "inter_done_dungeon_zombie");
-  if (GameplayUI* overlays = Existing<GameplayUI>()) overlays->Exit();
-  if (ScreenManager* screens = Existing<ScreenManager>()) screens->OpenScreen(ScreenManager::DungeonTabIndex);
+  if (GameplayUI* overlays = GameplayUI::Existing()) overlays->Exit();
+  if (ScreenManager* screens = ScreenManager::Existing()) screens->OpenScreen(ScreenManager::DungeonTabIndex);
   DungeonPopup::OpenViewAsync([](DungeonPopup& popup) {
     popup.SetBattleType(CurrentBattleType());
     popup.RefreshView();

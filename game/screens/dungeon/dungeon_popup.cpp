@@ -11,7 +11,6 @@
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/time_manager_vell.h"
 #include "game/data/wallet/resources_ctrl.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/render/sprites.h"
 
@@ -93,7 +92,7 @@ bool DungeonPopup::CanSweep() const {
   if (!data) return false;
   const int keys = data->GetCurrentKeyCount(_currentBattleType);
   if (keys <= 0) return false;
-  BattleController* battle = Existing<BattleController>();
+  BattleController* battle = BattleController::Existing();
   IBattleFlow* fought = battle ? battle->ActiveFlow() : nullptr;
   return keys > 1 || !fought || fought->Type() != _currentBattleType;
 }
@@ -103,9 +102,9 @@ void DungeonPopup::OnClickEnterButton() {
   const BattleType type = _currentBattleType;
   if (!data || data->GetCurrentKeyCount(type) <= 0) return;
   GameSignal::Mode::OnExitBattle.Dispatch();
-  if (BattleController* battle = Existing<BattleController>())
+  if (BattleController* battle = BattleController::Existing())
     battle->StartFlow(type, data->GetLevel(type), data->GetWave(type));
-  if (ScreenManager* screens = Existing<ScreenManager>()) screens->HideAll();
+  if (ScreenManager* screens = ScreenManager::Existing()) screens->HideAll();
   Close();
 }
 
@@ -125,7 +124,7 @@ void DungeonPopup::OnClickAdsButton() {
   SODungeonData* data = SODungeonData::Instance();
   const BattleType type = _currentBattleType;
   if (!data || data->GetCurrentKeyCountByAds(type) <= 0) return;
-  AdsRuleCustomDevar* ads = Existing<AdsRuleCustomDevar>();
+  AdsRuleCustomDevar* ads = AdsRuleCustomDevar::Existing();
   if (!ads) return;
   // Nothing changes when the ad fails or is closed early.
   ads->ShowRewardedVideo(data->GetWhere(type),

@@ -1,5 +1,4 @@
 #include "game/screens/fly_to/item_move_to_destination_spawner.h"
-#include "game/screens/finders/existing.h"
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ namespace Games {
 
 namespace {
 // The spawner placed in the scene; none is made on demand, since one without rows flies nothing.
-ItemMoveToDestinationSpawner* Placed() { return Existing<ItemMoveToDestinationSpawner>(); }
+ItemMoveToDestinationSpawner* Placed() { return ItemMoveToDestinationSpawner::Existing(); }
 }  // namespace
 
 void ItemMoveToDestinationSpawner::SpawnItems(SpawnItemType type, engine::Vec3 startPos) {

@@ -12,7 +12,7 @@ namespace Games {
 namespace {
 bool IsAutoForgeOn() {
   ForgeController* forge = ForgeController::Instance();
-  return forge && forge->GetAutoForgeDataSave().IsAutoForge;
+  return forge && forge->AutoForgeDataSave().IsAutoForge;
 }
 }  // namespace
 

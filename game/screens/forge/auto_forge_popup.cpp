@@ -10,7 +10,7 @@ namespace Games {
 namespace {
 AutoForgeDataSave* Record() {
   ForgeController* forge = ForgeController::Instance();
-  return forge ? &forge->GetAutoForgeDataSave() : nullptr;
+  return forge ? &forge->AutoForgeDataSave() : nullptr;
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ void AutoForgePopup::RefreshRarityElements() {
   AutoForgeDataSave* record = Record();
   const SOEnumAllInGameData* display = SOEnumAllInGameData::Instance();
   std::vector<RarityWeight> weights;
-  if (config) weights = config->GetCurrentLvRarity(config->GetExperienceLevelRarityDataSave().LevelRarity);
+  if (config) weights = config->GetCurrentLvRarity(config->ExperienceLevelRarityDataSave().LevelRarity);
   for (size_t i = 0; i < rarityElementUIList.size(); ++i) {
     AutoRarityElementUI* row = rarityElementUIList[i].Get();
     if (!row) continue;

@@ -60,7 +60,7 @@ void ExperienceUI::OnGameInitializeStarted() {
 void ExperienceUI::ReadLootExp() {
   SORarityConfigData* config = SORarityConfigData::Instance();
   if (!config) return;
-  _lootExpCurrent = config->GetExperienceLevelRarityDataSave().LootExp;
+  _lootExpCurrent = config->ExperienceLevelRarityDataSave().LootExp;
   const int level = config->CurrentLevelRarity();
   _lootExpLevelUp = config->GetCurrentLootExpLevelUp(level);
   if (levelRarityText) levelRarityText->SetValue(fmt::format("Lv {}", int64_t{level} + 1));

@@ -37,9 +37,9 @@ void MarkSeen(const std::string& id) {
 }
 }  // namespace
 
-AutoForgeDataSave* ForgeUI::GetAutoForgeDataSave() const {
+AutoForgeDataSave* ForgeUI::AutoForgeDataSave() const {
   ForgeController* forge = ForgeController::Instance();
-  return forge ? &forge->GetAutoForgeDataSave() : nullptr;
+  return forge ? &forge->AutoForgeDataSave() : nullptr;
 }
 
 void ForgeUI::Awake() {
@@ -81,7 +81,7 @@ void ForgeUI::OnQuitting() {
 void ForgeUI::OnLootForgeClick() {
   if (HasPendingResult()) return;
   LogDetailInGame::LogFirebase("tap_loot_chest");
-  AutoForgeDataSave* record = GetAutoForgeDataSave();
+  Games::AutoForgeDataSave* record = AutoForgeDataSave();
   if (record && record->IsAutoForge)
     StartAutoForge();
   else
@@ -107,7 +107,7 @@ void ForgeUI::StopForge() {
 
 void ForgeUI::StartAutoForge() {
   StopForge();
-  AutoForgeDataSave* record = GetAutoForgeDataSave();
+  Games::AutoForgeDataSave* record = AutoForgeDataSave();
   if (record && record->IsAutoForge) {
     if (!_autoForgeHandle.Empty()) return;
     if (!HasPendingResult()) {
@@ -134,7 +134,7 @@ void ForgeUI::StopAutoForge() {
 }
 
 void ForgeUI::OnChangeAutoForge() {
-  AutoForgeDataSave* record = GetAutoForgeDataSave();
+  Games::AutoForgeDataSave* record = AutoForgeDataSave();
   if (record && record->IsAutoForge)
     StartAutoForge();
   else
@@ -279,12 +279,12 @@ void ForgeUI::PlayCoinEffect() {
 }
 
 void ForgeUI::TryResumeAutoForgeAfterPendingResolved() {
-  AutoForgeDataSave* record = GetAutoForgeDataSave();
+  Games::AutoForgeDataSave* record = AutoForgeDataSave();
   if (!HasPendingResult() && record && record->IsAutoForge && _autoForgeHandle.Empty()) StartAutoForge();
 }
 
 float ForgeUI::GetAutoForgeInterval() const {
-  BoostController* boost = BoostController::IsInitialized() ? BoostController::Instance() : nullptr;
+  BoostController* boost = BoostController::Existing();
   if (boost && boost->IsForgeBoostActive())
     return autoForgeInterval / std::max(1.0f, boost->ForgeBoostMultiplier());
   return autoForgeInterval;
@@ -322,7 +322,7 @@ ForgeUI::UnrolledRefund::~UnrolledRefund() {
 engine::Routine ForgeUI::ForgeRoutine(int number) {
   ForgeController* forge = ForgeController::Instance();
   if (!forge || !forge->CanLootForge(number)) {
-    AutoForgeDataSave* record = GetAutoForgeDataSave();
+    Games::AutoForgeDataSave* record = AutoForgeDataSave();
     if (record && record->IsAutoForge)
       StopAutoForge();
     else
@@ -360,7 +360,7 @@ engine::Routine ForgeUI::ForgeRoutine(int number) {
   co_await engine::Until([] { return !UIPopup<>::IsPopupOn(); });
   for (auto& [item, entry] : batch) {
     if (!IsPending(entry)) continue;
-    AutoForgeDataSave* record = GetAutoForgeDataSave();
+    Games::AutoForgeDataSave* record = AutoForgeDataSave();
     forge = ForgeController::Instance();
     const bool keep = !record || !record->IsAutoForge || (forge && forge->MatchesAutoForgeCriteria(&item));
     if (!keep) {
@@ -379,7 +379,7 @@ engine::Routine ForgeUI::ForgeRoutine(int number) {
 
 engine::Routine ForgeUI::AutoForgeRoutine() {
   while (true) {
-    AutoForgeDataSave* record = GetAutoForgeDataSave();
+    Games::AutoForgeDataSave* record = AutoForgeDataSave();
     if (!record || !record->IsAutoForge) break;
     ForgeController* forge = ForgeController::Instance();
     if (!forge || !forge->CanLootForge(record->NumberAutoForge)) {
@@ -387,7 +387,7 @@ engine::Routine ForgeUI::AutoForgeRoutine() {
       co_return;
     }
     co_await engine::Wait(GetAutoForgeInterval());
-    record = GetAutoForgeDataSave();
+    record = AutoForgeDataSave();
     if (!record) break;
     co_await ForgeRoutine(record->NumberAutoForge);
   }

@@ -47,7 +47,7 @@ class ForgeUI : public engine::Component {
   bool HasPendingResult() const { return !_lstPendingResults.empty(); }
   bool IsAutoForging() const { return _autoForgeHandle.Running(); }
   bool IsForging() const { return _forgeHandle.Running(); }
-  AutoForgeDataSave* GetAutoForgeDataSave() const;
+  Games::AutoForgeDataSave* AutoForgeDataSave() const;
   const std::vector<std::shared_ptr<ForgePendingEquipUI>>& PendingResults() const {
     return _lstPendingResults;
   }

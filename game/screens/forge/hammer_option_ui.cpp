@@ -73,14 +73,14 @@ void HammerOptionUI::Load() {
                     if (self) self->OnSelect(number);
                   });
   }
-  const std::string current = HammerText(static_cast<float>(forge->GetAutoForgeDataSave().NumberAutoForge));
+  const std::string current = HammerText(static_cast<float>(forge->AutoForgeDataSave().NumberAutoForge));
   for (const engine::Ref<engine::Text>& text : currentHammerCountTexts)
     if (text) text->SetValue(current);
 }
 
 void HammerOptionUI::OnSelect(float hammerNumber) {
   if (ForgeController* forge = ForgeController::Instance())
-    forge->GetAutoForgeDataSave().SetNumberAutoForge(static_cast<int>(hammerNumber));
+    forge->AutoForgeDataSave().SetNumberAutoForge(static_cast<int>(hammerNumber));
   Load();
   Close();
 }

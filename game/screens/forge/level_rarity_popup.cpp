@@ -87,7 +87,7 @@ void LevelRarityPopup::Show() {
               i < next.size() ? next[i].DisplayWeight() : "");
   }
 
-  _lootExpCurrent = config->GetExperienceLevelRarityDataSave().LootExp;
+  _lootExpCurrent = config->ExperienceLevelRarityDataSave().LootExp;
   const ForgeEquipRarityWeight* row = config->GetForgeEquipRarityWeight(level);
   _lootExpLevelUp = row ? row->LootExpLevelUp : 0;
   if (lootExpText)
@@ -109,7 +109,7 @@ void LevelRarityPopup::OnClickCompleteButton() {
                             true);
   LogDetailInGame::LogFirebaseType("complete_level_rarity", {LogParameterType::LevelRarity});
   if (SORarityConfigData* config = SORarityConfigData::Instance())
-    config->GetExperienceLevelRarityDataSave().LevelUp();
+    config->ExperienceLevelRarityDataSave().LevelUp();
   Show();
   PlayRarityRevealAnimation();
 }

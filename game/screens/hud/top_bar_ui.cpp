@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "game/screens/finders/existing.h"
-
 #include "game/battle/controller/battle_controller.h"
 #include "game/data/display/so_enum_all_in_game_data.h"
 #include "game/data/power/player_power_controller.h"
@@ -60,7 +58,7 @@ void TopBarUI::OnPowerChanged(int currentPower, int, bool) { SetPowerText(curren
 
 void TopBarUI::RefreshPowerText() {
   int power = kPowerWithoutController;
-  if (PlayerPowerController* controller = Existing<PlayerPowerController>()) {
+  if (PlayerPowerController* controller = PlayerPowerController::Existing()) {
     const int current = controller->CurrentPower();
     if (current > 0) power = current;
   }
@@ -75,7 +73,7 @@ void TopBarUI::OnChanegTopBarView(const std::string& content) {
   if (!titleText) return;
   // A dungeon run's title carries the icon of that dungeon's reward; any other title has none.
   std::optional<RewardType> reward;
-  if (BattleController* battle = Existing<BattleController>()) {
+  if (BattleController* battle = BattleController::Existing()) {
     if (battle->CurrentBattleType() == BattleType::DungeonDragon) reward = RewardType::Brick;
     if (battle->CurrentBattleType() == BattleType::DungeonZombie) reward = RewardType::Bone;
   }

@@ -2,7 +2,6 @@
 
 #include "game/data/inventory/inventory_controller.h"
 #include "game/data/signals/game_signal.h"
-#include "game/screens/finders/existing.h"
 
 namespace Games {
 
@@ -29,7 +28,7 @@ ItemElementUI* InventoryUI::Cell(EquipSlotType slot) const {
 }
 
 void InventoryUI::Refresh() {
-  InventoryController* inventory = Existing<InventoryController>();
+  InventoryController* inventory = InventoryController::Existing();
   for (const SlotElementUI& slot : slotsElementUI) {
     ItemElementUI* cell = Cell(slot.SlotType);
     if (!cell) continue;

@@ -5,7 +5,6 @@
 #include "game/data/equipment/equiment_controller.h"
 #include "game/data/forge/so_rarity_config_data.h"
 #include "game/data/wings/so_wing_game_data.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/forge/infor_equipment_popup.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "ui/toast.h"
@@ -34,7 +33,7 @@ void ItemElementUI::Init(std::shared_ptr<EquipmentModelData> model, EquipSlotTyp
   _equipModel = std::move(model);
   if (!_equipModel) return Init(nullptr, 0);
   const SOBaseEquipData* data = nullptr;
-  if (EquimentController* equipment = Existing<EquimentController>())
+  if (EquimentController* equipment = EquimentController::Existing())
     data = equipment->GetBaseEquipData(_equipModel.get());
   Init(data, _equipModel->Level);
 }
@@ -54,7 +53,7 @@ void ItemElementUI::OnMyClick() {
   if (_equipSlotType == EquipSlotType::Wing) {
     if (SORarityConfigData::CurrentForgeLevel() < LevelUnlockWing())
       Korvex::Core::UI::Toast::Show(fmt::format("Unlock at level {}", LevelUnlockWing() + 1), kToastSeconds);
-    else if (ScreenManager* screens = Existing<ScreenManager>())
+    else if (ScreenManager* screens = ScreenManager::Existing())
       screens->OpenScreen(ScreenType::WingCraftScreen);
     return;
   }

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "game/data/signals/game_signal.h"
-#include "game/screens/finders/existing.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/object.h"
 #include "platform/text/text_format.h"
@@ -14,7 +13,7 @@ namespace Games {
 
 namespace {
 
-MasteryManager* Manager() { return Existing<MasteryManager>(); }
+MasteryManager* Manager() { return MasteryManager::Existing(); }
 
 void SetIcon(engine::Image* image, const std::string& icon) {
   if (!image || icon.empty()) return;

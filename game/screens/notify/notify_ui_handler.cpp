@@ -1,5 +1,4 @@
 #include "game/screens/notify/notify_ui_handler.h"
-#include "game/screens/finders/existing.h"
 
 #include "game/data/battle_pass/so_battle_pass_data.h"
 #include "game/data/dungeon/so_dungeon_data.h"
@@ -68,13 +67,13 @@ bool NotifyUIHandler::IsShowNotification(HandleNotifyType type) {
       return config && config->CanLevelRarityUp();
     }
     case HandleNotifyType::CanUpgradeAllPet:
-      if (PetController* pets = Existing<PetController>()) return pets->CanUpgradeAnyPet();
+      if (PetController* pets = PetController::Existing()) return pets->CanUpgradeAnyPet();
       return false;
     case HandleNotifyType::CanQuickEquipPet:
-      if (PetController* pets = Existing<PetController>()) return pets->CanQuickEquipPet();
+      if (PetController* pets = PetController::Existing()) return pets->CanQuickEquipPet();
       return false;
     case HandleNotifyType::CanMining: {
-      MiningController* mining = Existing<MiningController>();
+      MiningController* mining = MiningController::Existing();
       if (!mining || !mining->CanMining()) return false;
       SORarityConfigData* levels = SORarityConfigData::Instance();
       const SOWingGameData* wings = SOWingGameData::Instance();

@@ -2,7 +2,6 @@
 
 #include "game/battle/skills/battle_skill_controller.h"
 #include "game/battle/skills/i_battle_skill.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/red_dot/feature_unlock_item.h"
 #include "game/screens/tabs/screen_manager.h"
 #include "platform/render/sprites.h"
@@ -44,7 +43,7 @@ void BattleSkillSlotUI::OnClickCastButton() {
     HandleEmptySlot(BattleSkillType::Pet);
     return;
   }
-  BattleSkillController* skills = Existing<BattleSkillController>();
+  BattleSkillController* skills = BattleSkillController::Existing();
   if (skills && skills->IsAutoSkill()) return;
   skill->Cast();
   RefreshCooldown();
@@ -52,7 +51,7 @@ void BattleSkillSlotUI::OnClickCastButton() {
 
 void BattleSkillSlotUI::HandleEmptySlot(BattleSkillType type) {
   if (type != BattleSkillType::Companion && type != BattleSkillType::Pet) return;
-  ScreenManager* screens = Existing<ScreenManager>();
+  ScreenManager* screens = ScreenManager::Existing();
   if (!screens) return;
   // The slot is a second way to the companion tab, not a way round its lock: while the tab's button is
   // locked, the slot says what unlocks it, as the tab does.

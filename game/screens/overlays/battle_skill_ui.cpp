@@ -3,7 +3,6 @@
 #include "core/kx_pool.h"
 #include "game/battle/skills/battle_skill_controller.h"
 #include "game/data/signals/game_signal.h"
-#include "game/screens/finders/existing.h"
 
 namespace Games {
 
@@ -30,18 +29,18 @@ void BattleSkillUI::OnDisable() {
 }
 
 void BattleSkillUI::RefreshAutoButton() {
-  BattleSkillController* skills = Existing<BattleSkillController>();
+  BattleSkillController* skills = BattleSkillController::Existing();
   if (autoButton) autoButton->SetIsSelect(skills && skills->IsAutoSkill());
 }
 
 void BattleSkillUI::OnClickAutoButton() {
-  if (BattleSkillController* skills = Existing<BattleSkillController>())
+  if (BattleSkillController* skills = BattleSkillController::Existing())
     skills->SetAutoSkill(!skills->IsAutoSkill());
   RefreshAutoButton();
 }
 
 void BattleSkillUI::RebuildSlots() {
-  BattleSkillController* skills = Existing<BattleSkillController>();
+  BattleSkillController* skills = BattleSkillController::Existing();
   if (!skills) {
     SyncSlotCount(0);
     return;

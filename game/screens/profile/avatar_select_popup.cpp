@@ -42,7 +42,7 @@ void AvatarSelectPopup::Init() {
   }
   for (const engine::Ref<AvatarItemUI>& cell : lstAvatarItemUI)
     if (cell) cell->Owner().SetActive(false);
-  const int selected = profile->GetProfileDataSave().currentIdAvatar;
+  const int selected = profile->ProfileDataSave().currentIdAvatar;
   for (size_t i = 0; i < avatars.size() && i < lstAvatarItemUI.size(); ++i) {
     AvatarItemUI* cell = lstAvatarItemUI[i].Get();
     if (!cell) continue;
@@ -58,7 +58,7 @@ void AvatarSelectPopup::Init() {
 void AvatarSelectPopup::OnSelect(int index) {
   SOProfileGameData* profile = SOProfileGameData::Instance();
   if (!profile) return;
-  profile->GetProfileDataSave().SetIdAvatar(index);
+  profile->ProfileDataSave().SetIdAvatar(index);
   Init();
 }
 

@@ -72,7 +72,7 @@ void NicknamePopup::OnClickEnterButton() {
   }
   engine::Log::Info("Nickname valid: " + nickname);
   if (SOProfileGameData* profile = SOProfileGameData::Instance())
-    profile->GetProfileDataSave().SetNickname(nickname);
+    profile->ProfileDataSave().SetNickname(nickname);
   Close();
 }
 

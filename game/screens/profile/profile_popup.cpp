@@ -4,7 +4,6 @@
 #include "game/data/profile/so_profile_game_data.h"
 #include "game/data/signals/game_signal.h"
 #include "game/data/utils/string_utils.h"
-#include "game/screens/finders/existing.h"
 #include "game/screens/profile/avatar_select_popup.h"
 #include "game/screens/profile/nickname_popup.h"
 #include "platform/render/sprites.h"
@@ -80,7 +79,7 @@ void ProfilePopup::OnPowerChanged(int currentPower, int, bool) { SetPowerText(cu
 
 void ProfilePopup::RefreshPowerText() {
   int power = kPowerWithoutController;
-  if (PlayerPowerController* controller = Existing<PlayerPowerController>()) {
+  if (PlayerPowerController* controller = PlayerPowerController::Existing()) {
     const int current = controller->CurrentPower();
     if (current > 0) power = current;
   }

@@ -11,9 +11,7 @@ namespace Games {
 
 using Scripts::Model::PlayerModel;
 
-BoostController* BoosterExchangeShopPack::Boost() {
-  return BoostController::IsInitialized() ? BoostController::Instance() : nullptr;
-}
+BoostController* BoosterExchangeShopPack::Boost() { return BoostController::Existing(); }
 
 bool BoosterExchangeShopPack::CanExchangeByGem() const {
   return packInfo && BoostController::HasEnoughCurrency(packInfo->CurrencyType, packInfo->Price);

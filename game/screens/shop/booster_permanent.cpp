@@ -8,7 +8,7 @@
 namespace Games {
 
 namespace {
-BoostController* Boost() { return BoostController::IsInitialized() ? BoostController::Instance() : nullptr; }
+BoostController* Boost() { return BoostController::Existing(); }
 }  // namespace
 
 void BoosterPermanent::Awake() {

@@ -48,7 +48,7 @@ void ScreenManager::HideAll() {
 }
 
 std::optional<ScreenType> ScreenManager::currentScreenType() {
-  ScreenManager* manager = IsInitialized() ? Instance() : nullptr;
+  ScreenManager* manager = Existing();
   if (!manager || manager->_currentTab < 0 || manager->_currentTab >= static_cast<int>(manager->tabs.size()))
     return std::nullopt;
   return manager->tabs[manager->_currentTab].screenType;

@@ -7,7 +7,6 @@
 #include "game/data/game/audio_id.h"
 #include "game/data/wings/wing_controller.h"
 #include "game/mining/mining_controller.h"
-#include "game/screens/finders/existing.h"
 #include "platform/render/sprites.h"
 #include "platform/scene/object.h"
 
@@ -17,7 +16,7 @@ using engine::render::Sprites;
 
 namespace {
 int CollectedAmount(MiningResourceType resource) {
-  MiningController* mining = Existing<MiningController>();
+  MiningController* mining = MiningController::Existing();
   return mining ? mining->MiningDataSave().GetCollectedAmount(resource) : 0;
 }
 

@@ -68,7 +68,7 @@ class CampaignFlow : public tests::BattleFlowTest {
     ASSERT_TRUE(flow->IsSpawnEnemyAll());
   }
   static int LootExp() {
-    return static_cast<int>(SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LootExp);
+    return static_cast<int>(SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LootExp);
   }
 
   CampaignBattleFlow* flow = nullptr;

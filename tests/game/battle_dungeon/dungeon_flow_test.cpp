@@ -136,7 +136,7 @@ TEST_F(DungeonFlow, EnemyStatsGrowWithTheDungeonsProgress) {
   SetGroups({{Kind::melee, 0, 1}});
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.level * 10 + c.wave);
-    DungeonDataSave& record = data->Record();
+    DungeonDataSave& record = data->DungeonDataSave();
     (c.type == BattleType::DungeonDragon ? record.currentLevelDragonCount : record.currentLevelZombieCount) =
         c.level;
     (c.type == BattleType::DungeonDragon ? record.currentWaveDragonCount : record.currentWaveZombieCount) =

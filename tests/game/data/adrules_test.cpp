@@ -29,7 +29,7 @@ class AdRulesTest : public Korvex::SDK::tests::AdsManagerTest {
   }
   static void StartFirebase() { engine::Object::Create("Firebase").Add<Korvex::SDK::FirebaseUtils>(); }
   static void SetForgeLevel(int level) {
-    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = level;
   }
 };
 
@@ -123,7 +123,7 @@ TEST_F(AdRulesTest, MilestonesFollowPlayTimeAndTheThirdLaunch) {
 TEST_F(AdRulesTest, TheForgeLevelAnnouncesItsFirstRecordAndEveryRise) {
   StartFirebase();
   Events();
-  ExperienceLevelRarityDataSave& record = SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave();
+  ExperienceLevelRarityDataSave& record = SORarityConfigData::Instance()->ExperienceLevelRarityDataSave();
   EXPECT_EQ(Events(),
             (Lines{R"({"service":"firebase","name":"start_level_rarity","params":{"level_rarity":"1"}})"}));
   record.LevelUp();

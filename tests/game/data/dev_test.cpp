@@ -28,7 +28,7 @@ class DevCommandsTest : public ShippedContentTest {
     ASSERT_GT(levels->GetCurrentLootExpLevelUp(0), 0);
     RegisterDevCommands();
   }
-  ExperienceLevelRarityDataSave& Forge() { return levels->GetExperienceLevelRarityDataSave(); }
+  ExperienceLevelRarityDataSave& Forge() { return levels->ExperienceLevelRarityDataSave(); }
 
   SORarityConfigData* levels = nullptr;
 };
@@ -50,7 +50,7 @@ TEST_F(DevCommandsTest, TheDriversLinesReachTheWalletAndTheForge) {
 
 TEST_F(DevCommandsTest, TheTestDropEquipsACommonItemAtLevelOne) {
   DevCommands::Run("TestDropEquipment", {});
-  const auto& items = InventoryController::Instance()->GetInventoryDataSave().equipmentsHad;
+  const auto& items = InventoryController::Instance()->InventoryDataSave().equipmentsHad;
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->EquipRarityType, EquipRarityType::Common);
   EXPECT_EQ(items[0]->Level, 1);

@@ -40,7 +40,7 @@ class DungeonTest : public tests::TableTest {
 TEST_F(DungeonTest, FirstReadStartsThePeriodAndAReadAfterItRefillsEverything) {
   EXPECT_EQ(dungeon_->GetCurrentKeyCount(kDragon), 2);
   EXPECT_EQ(dungeon_->GetCurrentKeyCountByAds(kZombie), 3);
-  EXPECT_EQ(dungeon_->Record().refreshEndTimeUtc, kStart + 72000);
+  EXPECT_EQ(dungeon_->DungeonDataSave().refreshEndTimeUtc, kStart + 72000);
   EXPECT_EQ(dungeon_->GetRefreshTimeText(), "Replenishing in: 20h:00m");
 
   dungeon_->UseKey(kDragon, 2);
@@ -59,7 +59,7 @@ TEST_F(DungeonTest, FirstReadStartsThePeriodAndAReadAfterItRefillsEverything) {
   // Keys above the maximum fall back to it; the next period starts at this read.
   EXPECT_EQ(dungeon_->GetCurrentKeyCount(kZombie), 2);
   EXPECT_EQ(dungeon_->GetCurrentKeyCountByAds(kZombie), 3);
-  EXPECT_EQ(dungeon_->Record().refreshEndTimeUtc, kStart + 80000 + 72000);
+  EXPECT_EQ(dungeon_->DungeonDataSave().refreshEndTimeUtc, kStart + 80000 + 72000);
 }
 
 TEST_F(DungeonTest, RewardAndEnemyStrengthGrowWithProgress) {

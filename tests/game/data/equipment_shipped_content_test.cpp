@@ -145,7 +145,7 @@ TEST_F(EquipmentShippedContentTest, SeededRollsFollowTheLevelsWeights) {
   ForgeController* forge = ForgeController::Instance();
   for (const int level : {0, 12, levels->MaxLevelRarityIndex()}) {
     SCOPED_TRACE(level);
-    levels->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    levels->ExperienceLevelRarityDataSave().LevelRarity = level;
     engine::Random::Seed(20261229 + level);
     std::vector<int> counts(kRarities, 0);
     for (int i = 0; i < kRolls; ++i) {

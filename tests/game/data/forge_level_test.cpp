@@ -37,7 +37,7 @@ class ForgeLevelTest : public Korvex::Core::tests::CoreTest {
 
 TEST_F(ForgeLevelTest, LootExpIsSavedThenAnnounced) {
   table.AddLootExp(10);
-  EXPECT_EQ(table.GetExperienceLevelRarityDataSave().LootExp, 10);
+  EXPECT_EQ(table.ExperienceLevelRarityDataSave().LootExp, 10);
   EXPECT_EQ(Stored().LootExp, 10);
   table.AddLootExp(0);
   EXPECT_EQ(events, (std::vector<std::string>{"exp 10", "notify", "exp 0", "notify"}));
@@ -54,13 +54,13 @@ class HalfAgain : public IExpMultiplierSource {
 TEST_F(ForgeLevelTest, TheExpMultiplierAppliesTwice) {
   BoostController::Instance()->RegisterSource(std::make_unique<HalfAgain>());
   table.AddLootExp(10);
-  EXPECT_EQ(table.GetExperienceLevelRarityDataSave().LootExp, 22);
+  EXPECT_EQ(table.ExperienceLevelRarityDataSave().LootExp, 22);
   EXPECT_EQ(Stored().LootExp, 22);
   EXPECT_EQ(events, (std::vector<std::string>{"exp 15", "notify"}));
 }
 
 TEST_F(ForgeLevelTest, LootExpSaturatesInSixtyFourBits) {
-  table.GetExperienceLevelRarityDataSave().LootExp = std::numeric_limits<int64_t>::max() - 5;
+  table.ExperienceLevelRarityDataSave().LootExp = std::numeric_limits<int64_t>::max() - 5;
   table.AddLootExp(10);
   EXPECT_EQ(Stored().LootExp, std::numeric_limits<int64_t>::max());
 }
@@ -76,12 +76,12 @@ TEST_F(ForgeLevelTest, LevelsAreClampedIntoTheTable) {
   EXPECT_EQ(empty.GetForgeEquipRarityWeight(0), nullptr);
   EXPECT_TRUE(empty.GetCurrentLvRarity(0).empty());
   EXPECT_EQ(empty.GetCurrentLootExpLevelUp(0), 0);
-  empty.GetExperienceLevelRarityDataSave().LootExp = 1000;
+  empty.ExperienceLevelRarityDataSave().LootExp = 1000;
   EXPECT_FALSE(empty.CanLevelRarityUp());
 }
 
 TEST_F(ForgeLevelTest, ALevelCompletesOnlyWithAFullBarBelowTheLastRow) {
-  ExperienceLevelRarityDataSave& record = table.GetExperienceLevelRarityDataSave();
+  ExperienceLevelRarityDataSave& record = table.ExperienceLevelRarityDataSave();
   record.LootExp = 99;
   EXPECT_FALSE(table.CanLevelRarityUp());
   record.LootExp = 250;

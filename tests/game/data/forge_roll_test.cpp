@@ -140,7 +140,7 @@ TEST_F(ForgeRollTest, TheAutoForgeFilterTakesRaritiesThenSubStats) {
   const EquipmentModelData boot{"boot", 0, EquipSlotType::Shoe, EquipRarityType::Common};
   const EquipmentModelData band{"band", 0, EquipSlotType::Ring, EquipRarityType::Rare};
   const EquipmentModelData lost{"lost", 0, EquipSlotType::Shoe, EquipRarityType::Common};
-  AutoForgeDataSave& settings = forge->GetAutoForgeDataSave();
+  AutoForgeDataSave& settings = forge->AutoForgeDataSave();
   EXPECT_FALSE(forge->MatchesAutoForgeCriteria(nullptr));
   EXPECT_TRUE(forge->MatchesAutoForgeCriteria(&cap));
 

@@ -12,7 +12,7 @@
 #include "game/data/signals/game_signal.h"
 #include "game/data/time/game_time.h"
 #include "game/data/time/time_manager_vell.h"
-#include "game/screens/offer/offer_pack_data_save.h"
+#include "game/screens/offer/offer_pack_data.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preference_store.h"
@@ -34,7 +34,7 @@ class GameStartTest : public tests::ShippedContentTest {
     GameTime::SetNow(kNow);
   }
   static void SetForgeLevel(int level) {
-    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = level;
   }
   // A start of "Main": the user object is created and runs its start check.
   User& StartMain() {
@@ -113,7 +113,7 @@ TEST_F(GameStartTest, TheWeaponPackIsOfferedAboveLevelTwoUntilItIsGranted) {
   SetForgeLevel(3);
   EXPECT_TRUE(StartMain().TriggerPack());
   EXPECT_TRUE(StartMain().TriggerPack());
-  OfferPackDataSave::Create().SetBoughtWeaponPack(true);
+  OfferPackData::Instance()->OfferPackDataSave().SetBoughtWeaponPack(true);
   EXPECT_FALSE(StartMain().TriggerPack());
 }
 

@@ -53,13 +53,13 @@ TEST_F(ProfileTest, ANewNicknameIsCharacterAndOneDigitAndSurvivesARestart) {
   EXPECT_GT(seen.size(), 3u);
 
   const std::string first = table.CurrentNickname();
-  EXPECT_EQ(table.GetProfileDataSave().currentIdAvatar, 0);
+  EXPECT_EQ(table.ProfileDataSave().currentIdAvatar, 0);
   Restart();
   EXPECT_EQ(ProfileDataSave::Create().currentNickName, first);
 }
 
 TEST_F(ProfileTest, ChangesAreSavedThenAnnounced) {
-  ProfileDataSave& record = table.GetProfileDataSave();
+  ProfileDataSave& record = table.ProfileDataSave();
   record.SetNickname("Bricklayer");
   record.SetIdAvatar(2);
   EXPECT_EQ(events, (std::vector<std::string>{"nickname", "avatar"}));
@@ -73,7 +73,7 @@ TEST_F(ProfileTest, ChangesAreSavedThenAnnounced) {
 
 TEST_F(ProfileTest, AnAvatarOutsideTheListShowsTheFirst) {
   for (int index : {3, -1, 99}) {
-    table.GetProfileDataSave().SetIdAvatar(index);
+    table.ProfileDataSave().SetIdAvatar(index);
     EXPECT_EQ(table.CurrentAvatarSprite(), "avatar_hero") << index;
   }
   SOProfileGameData empty;

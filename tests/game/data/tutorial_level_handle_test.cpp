@@ -37,8 +37,7 @@ class TutorialLevelHandleTest : public Games::tests::ShippedContentTest {
   static bool MarkShown(TutorialLevelHandle& handle) { return handle.tutorialUI->Owner().ActiveSelf(); }
   static void Click(TutorialLevelHandle& handle) { handle.button->OnClick().Dispatch(); }
   static void RiseTo(int level) {
-    ExperienceLevelRarityDataSave& record =
-        SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave();
+    ExperienceLevelRarityDataSave& record = SORarityConfigData::Instance()->ExperienceLevelRarityDataSave();
     while (record.LevelRarity < level) record.LevelUp();
   }
 

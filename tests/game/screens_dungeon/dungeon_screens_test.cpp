@@ -16,8 +16,7 @@ namespace {
 class DungeonScreens : public HudTest {
  protected:
   static void LevelUpForge(int times) {
-    for (int i = 0; i < times; ++i)
-      SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelUp();
+    for (int i = 0; i < times; ++i) SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelUp();
   }
   static bool Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
 };

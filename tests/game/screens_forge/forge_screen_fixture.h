@@ -89,10 +89,8 @@ class ForgeScreenTest : public TappedScreenTest {
     ResourcesCtrl::SetDefaultCurrency(PlayerResourcesType::Brick, bricks);
   }
   static float Bricks() { return Scripts::Model::PlayerModel::PlayerBrick().Value(); }
-  static int64_t LootExp() {
-    return SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LootExp;
-  }
-  static AutoForgeDataSave& AutoRecord() { return ForgeController::Instance()->GetAutoForgeDataSave(); }
+  static int64_t LootExp() { return SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LootExp; }
+  static AutoForgeDataSave& AutoRecord() { return ForgeController::Instance()->AutoForgeDataSave(); }
   static std::shared_ptr<EquipmentModelData> Worn(EquipSlotType slot) {
     return InventoryController::Instance()->GetEquipment(slot);
   }
@@ -103,7 +101,7 @@ class ForgeScreenTest : public TappedScreenTest {
   }
   // Puts the player at a forge level, as completing levels would.
   static void SetForgeLevel(int level) {
-    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = level;
+    SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = level;
     GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(level);
   }
   int Cards() const { return static_cast<int>(forge->PendingResults().size()); }

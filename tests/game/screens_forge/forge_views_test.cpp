@@ -170,7 +170,7 @@ TEST_F(ForgeViewsTest, EveryReaderOfTheForgeTableUsesItsLastRowPastIt) {
   for (const int level : {1, 2, 40, std::numeric_limits<int>::max()}) {
     SCOPED_TRACE(level);
     const std::string shown = std::to_string(int64_t{level} + 1);
-    table.GetExperienceLevelRarityDataSave().LootExp = 0;
+    table.ExperienceLevelRarityDataSave().LootExp = 0;
     SetForgeLevel(level);
     EXPECT_EQ(TextOf("levelBadge/levelRarityText"), "Lv " + shown);
     EXPECT_EQ(TextOf("ExperienceUI/track/lootExpText"), "0/30");

@@ -25,7 +25,7 @@ class HudRedDot : public HudTest {
   engine::Object& Button(std::string name) {
     return scenes::kit::IconButton(*screen, std::move(name), "tab_pets", scenes::kit::Center()).Owner();
   }
-  static void LevelUpForge() { SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelUp(); }
+  static void LevelUpForge() { SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelUp(); }
 };
 
 TEST_F(HudRedDot, ShowsWhileACheckHoldsAndFollowsEveryNotify) {
@@ -96,7 +96,7 @@ TEST_F(HudRedDot, TheMiningDotNeedsTheWingLevelAndAToolLeft) {
   MiningController* mine = MiningController::Instance();
   mine->AddToolUses(MiningToolType::Drill, 1);  // the day's tools
   const int unlock = SOWingGameData::Instance() ? SOWingGameData::Instance()->LevelUnlock : 5;
-  int& level = SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity;
+  int& level = SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity;
   level = unlock - 1;
   EXPECT_FALSE(NotifyUIHandler::IsShowNotification(HandleNotifyType::CanMining));
   level = unlock;
@@ -126,7 +126,7 @@ TEST_F(HudRedDot, FeatureLocksOpenOnlyByChapterAndSayWhatOpensThem) {
   for (const LockCase& c : cases) {
     FeatureUnlockItem item;
     item.type = {c.by, c.amount};
-    SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = c.forgeLevel;
+    SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = c.forgeLevel;
     EXPECT_EQ(item.IsUnlocked(), c.unlocked) << c.toast;
     if (!c.unlocked) EXPECT_EQ(item.GetLockDescription(), c.toast);
   }

@@ -39,7 +39,7 @@ TEST_F(PetTabTest, TheHintWaitsForTheZombieWinAndGoesAtTheFirstVisit) {
   Frames(1);
   EXPECT_TRUE(IsShown("CompanionScreen/lock"));
 
-  SODungeonData::Instance()->Record().CompleteWave(BattleType::DungeonZombie, 10);
+  SODungeonData::Instance()->DungeonDataSave().CompleteWave(BattleType::DungeonZombie, 10);
   GameSignal::Game::Dungeon::OnWaveComplete.Dispatch(BattleType::DungeonZombie);
   Frames(2);
   EXPECT_FALSE(IsShown("CompanionScreen/lock"));

@@ -79,9 +79,7 @@ class PopupLogicTest : public EquipmentContentTest {
     }
   }
   static float Bricks() { return Scripts::Model::PlayerModel::PlayerBrick().Value(); }
-  static int64_t LootExp() {
-    return SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LootExp;
-  }
+  static int64_t LootExp() { return SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LootExp; }
 };
 
 TEST_F(PopupLogicTest, OfflineEarningsArePaidOncePerInitAtTheCappedAbsence) {
@@ -175,10 +173,10 @@ TEST_F(PopupLogicTest, TheChestFliesOutAndBackForTenSecondsOnceAMinuteFromItsLev
   root.SetActive(true);
 
   // At forge level 1 (not above levelUnlock) nothing flies.
-  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 1;
+  SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = 1;
   Play(61);
   EXPECT_FALSE(flyer.ActiveSelf());
-  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 2;
+  SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = 2;
   GameSignal::Game::LevelRarity::OnUpdateLevel.Dispatch(2);
 
   // Flights start a minute apart, counted from the level rise; each lasts ten seconds.
@@ -202,7 +200,7 @@ TEST_F(PopupLogicTest, TheChestFliesOutAndBackForTenSecondsOnceAMinuteFromItsLev
   ASSERT_TRUE(flyer.ActiveSelf());
   root.SetActive(false);
   EXPECT_FALSE(flyer.ActiveSelf());
-  SORarityConfigData::Instance()->GetExperienceLevelRarityDataSave().LevelRarity = 1;
+  SORarityConfigData::Instance()->ExperienceLevelRarityDataSave().LevelRarity = 1;
   root.SetActive(true);
   Play(70);
   EXPECT_FALSE(flyer.ActiveSelf());
